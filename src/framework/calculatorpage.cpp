@@ -1,0 +1,157 @@
+#include "calculatorpage.h"
+
+#include "choicelist.h"
+#include "fonts.h"
+#include "frame.h"
+#include "lineshape.h"
+#include "notespanel.h"
+#include "optionbutton.h"
+#include "pageoperations.h"
+#include "placeholderbox.h"
+#include "resultlist.h"
+#include "systemcolour.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace vellacor {
+
+CalculatorPage::CalculatorPage(Desktop& desktop, const QString& windowName, const QString& caption, QWidget* parent)
+    : QWidget(parent), desktop_(desktop)
+{
+    setObjectName(windowName);
+    setWindowTitle(caption);
+    setFont(pageFont());
+    resize(toPixels(pageSize).size());
+}
+
+void CalculatorPage::setPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
+
+void CalculatorPage::present()
+{
+    if (presenter_)
+        presenter_(*this);
+    else if (!isVisible())
+        show();
+}
+
+void CalculatorPage::runLoadStep()
+{
+    if (loaded_)
+        return;
+    loaded_ = true;
+    load();
+}
+
+void CalculatorPage::focusFirstControl()
+{
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && isAncestorOf(focus))
+        return;
+    for (QWidget* control : tabOrder_) {
+        if (control->isEnabled() && control->isVisibleTo(this)) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+
+template <class W>
+W* CalculatorPage::place(W* widget, QWidget* parent, const char* name, Twips at)
+{
+    widget->setParent(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    widget->setGeometry(toPixels(at));
+    return widget;
+}
+
+Frame* CalculatorPage::addInputFrame(QWidget* parent, const char* name, const QString& caption, Twips at)
+{
+    return place(new Frame(caption, inputFrameColour), parent, name, at);
+}
+
+Frame* CalculatorPage::addNotesFrame(QWidget* parent, const char* name, Twips at)
+{
+    return place(new Frame(QStringLiteral("说明"), inputFrameColour), parent, name, at);
+}
+
+Frame* CalculatorPage::addResultsFrame(QWidget* parent, const char* name, Twips at, const QString& caption)
+{
+    return place(new Frame(caption, resultsFrameColour), parent, name, at);
+}
+
+Frame* CalculatorPage::addPlainFrame(QWidget* parent, const char* name, const QString& caption, Twips at)
+{
+    return place(new Frame(caption, systemColour(SystemColour::WindowText)), parent, name, at);
+}
+
+QLabel* CalculatorPage::addLabel(QWidget* parent, const char* name, const QString& text, Twips at)
+{
+    auto* label = place(new QLabel(text), parent, name, at);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QLineEdit* CalculatorPage::addTextBox(QWidget* parent, const char* name, Twips at)
+{
+    return place(new QLineEdit, parent, name, at);
+}
+
+PlaceholderBox* CalculatorPage::addPlaceholderBox(QWidget* parent, const char* name, const QString& hint, Twips at)
+{
+    return place(new PlaceholderBox(hint), parent, name, at);
+}
+
+ChoiceList* CalculatorPage::addChoiceList(QWidget* parent, const char* name, Twips at)
+{
+    return place(new ChoiceList, parent, name, at);
+}
+
+OptionButton* CalculatorPage::addOption(QWidget* parent, const char* name, const QString& caption, Twips at)
+{
+    return place(new OptionButton(caption), parent, name, at);
+}
+
+QCheckBox* CalculatorPage::addCheckBox(QWidget* parent, const char* name, const QString& caption, Twips at)
+{
+    return place(new QCheckBox(caption), parent, name, at);
+}
+
+NotesPanel* CalculatorPage::addNotes(QWidget* parent, const char* name, Twips at)
+{
+    return place(new NotesPanel, parent, name, at);
+}
+
+ResultList* CalculatorPage::addResultList(QWidget* parent, const char* name, Twips at)
+{
+    return place(new ResultList, parent, name, at);
+}
+
+LineShape* CalculatorPage::addLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2)
+{
+    auto* line = new LineShape(x1, y1, x2, y2, parent);
+    line->setObjectName(QString::fromLatin1(name));
+    return line;
+}
+
+void CalculatorPage::setTabOrder(std::initializer_list<QWidget*> controls)
+{
+    tabOrder_ = QList<QWidget*>(controls);
+    for (qsizetype i = 1; i < tabOrder_.size(); ++i)
+        QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+}
+
+void CalculatorPage::showAndFocus(QWidget* input)
+{
+    present();
+    input->setFocus(Qt::OtherFocusReason);
+}
+
+void CalculatorPage::copyResults(const ResultList* list, const QString& confirmation)
+{
+    copyResultsToClipboard(desktop_, list->rows(), confirmation);
+}
+
+} // namespace vellacor

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "resultrows.h"
+#include "twips.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <initializer_list>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace vellacor {
+
+class ChoiceList;
+class Desktop;
+class Frame;
+class LineShape;
+class NotesPanel;
+class OptionButton;
+class PlaceholderBox;
+class ResultList;
+
+// One page of the workbench: built with its design-time controls in the
+// constructor, its load step run once by the host that shows it, then driven
+// by its controls' events. The page owns all its state; closing it discards it.
+class CalculatorPage : public QWidget {
+    Q_OBJECT
+public:
+    CalculatorPage(Desktop& desktop, const QString& windowName, const QString& caption,
+                   QWidget* parent = nullptr);
+
+    // How the host shows the page (a maximised child window, a plain window in tests).
+    using Presenter = std::function<void(CalculatorPage&)>;
+    void setPresenter(Presenter presenter);
+    // Shows the page through its host; nothing changes when it is shown already.
+    void present();
+
+    // The page's load step; the host runs it once, before it shows the page.
+    void runLoadStep();
+
+    // Puts the caret into the first enabled control of the tab order, unless
+    // the load step already put it somewhere on the page.
+    void focusFirstControl();
+
+    Desktop& desktop() const { return desktop_; }
+
+protected:
+    virtual void load() {}
+
+    Frame* addInputFrame(QWidget* parent, const char* name, const QString& caption, Twips at);
+    Frame* addNotesFrame(QWidget* parent, const char* name, Twips at);
+    Frame* addResultsFrame(QWidget* parent, const char* name, Twips at,
+                           const QString& caption = QStringLiteral("核算结果"));
+    Frame* addPlainFrame(QWidget* parent, const char* name, const QString& caption, Twips at);
+    QLabel* addLabel(QWidget* parent, const char* name, const QString& text, Twips at);
+    QLineEdit* addTextBox(QWidget* parent, const char* name, Twips at);
+    PlaceholderBox* addPlaceholderBox(QWidget* parent, const char* name, const QString& hint, Twips at);
+    ChoiceList* addChoiceList(QWidget* parent, const char* name, Twips at);
+    OptionButton* addOption(QWidget* parent, const char* name, const QString& caption, Twips at);
+    QCheckBox* addCheckBox(QWidget* parent, const char* name, const QString& caption, Twips at);
+    NotesPanel* addNotes(QWidget* parent, const char* name, Twips at);
+    ResultList* addResultList(QWidget* parent, const char* name, Twips at);
+    LineShape* addLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2);
+
+    // Tab positions from 0 in the given order.
+    void setTabOrder(std::initializer_list<QWidget*> controls);
+    // Shows the page, then puts the caret into the input.
+    void showAndFocus(QWidget* input);
+    // The copy of a results list, confirmed with the page's text.
+    void copyResults(const ResultList* list, const QString& confirmation = message::copyConfirmation);
+
+private:
+    template <class W>
+    W* place(W* widget, QWidget* parent, const char* name, Twips at);
+
+    Desktop& desktop_;
+    Presenter presenter_;
+    QList<QWidget*> tabOrder_;
+    bool loaded_ = false;
+};
+
+} // namespace vellacor

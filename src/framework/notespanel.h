@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLabel>
+
+namespace vellacor {
+
+// The notes label of a page. The notes keep their CR LF line breaks; the
+// label shows them as line breaks and wraps long lines at its width.
+class NotesPanel : public QLabel {
+    Q_OBJECT
+public:
+    explicit NotesPanel(QWidget* parent = nullptr);
+
+    void setNotes(const QString& notes);
+    QString notes() const { return notes_; }
+
+private:
+    QString notes_;
+};
+
+} // namespace vellacor

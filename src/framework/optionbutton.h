@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QRadioButton>
+
+namespace vellacor {
+
+// An option button. The buttons with one parent form one exclusive group.
+// Click runs whenever the option becomes chosen, by the user or the program;
+// clearing it runs nothing, and the program may leave a group with no option.
+class OptionButton : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(const QString& caption, QWidget* parent = nullptr);
+
+    // Chooses (true) or clears (false) the option from the program.
+    void setValue(bool chosen);
+
+Q_SIGNALS:
+    void clicked();
+};
+
+} // namespace vellacor

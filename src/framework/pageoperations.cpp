@@ -1,0 +1,53 @@
+#include "pageoperations.h"
+
+#include "choicelist.h"
+#include "desktop.h"
+#include "lineshape.h"
+#include "systemcolour.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace vellacor {
+
+void setInputEnabled(QWidget* input, bool on, std::initializer_list<QWidget*> labels,
+                     std::initializer_list<LineShape*> lines, QColor tint)
+{
+    QPalette pal = input->palette();
+    const QColor background = on ? (tint.isValid() ? tint : systemColour(SystemColour::WindowBackground))
+                                 : systemColour(SystemColour::Menu);
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, background);
+        pal.setColor(group, QPalette::Button, background);
+    }
+    input->setPalette(pal);
+    input->setEnabled(on);
+    for (QWidget* label : labels)
+        label->setEnabled(on);
+    for (LineShape* line : lines)
+        line->setColour(systemColour(on ? SystemColour::WindowText : SystemColour::ButtonShadow));
+}
+
+QColor inputBackground(const QWidget* input)
+{
+    return input->palette().color(input->isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Base);
+}
+
+void fillChoiceList(ChoiceList* list, const QStringList& entries, int selected)
+{
+    list->setEntries(entries);
+    list->select(selected);
+}
+
+void copyResultsToClipboard(Desktop& desktop, const QStringList& rows, const QString& confirmation)
+{
+    desktop.setClipboardText(clipboardText(rows));
+    desktop.messageBox(confirmation, QStringLiteral("提示"));
+}
+
+QString echoLine(const QLabel* caption, const QLineEdit* box, const QLabel* unit, End end, UnitGap gap)
+{
+    return labeledValueLine(caption->text(), box->text(), unit ? unit->text() : QString(), end, gap);
+}
+
+} // namespace vellacor

@@ -1,0 +1,46 @@
+#pragma once
+
+// Small operations the pages share on their controls.
+
+#include "resultrows.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <initializer_list>
+
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace vellacor {
+
+class ChoiceList;
+class Desktop;
+class LineShape;
+
+// Enables or greys out an input: its background in the window colour (or the
+// page's tint) when on, in the menu colour when off; its labels enabled or
+// disabled with it; the bracket lines of its group in the window-text or the
+// button-shadow colour. Its text never changes.
+void setInputEnabled(QWidget* input, bool on, std::initializer_list<QWidget*> labels = {},
+                     std::initializer_list<LineShape*> lines = {}, QColor tint = QColor());
+
+// The background an input shows.
+QColor inputBackground(const QWidget* input);
+
+// Writes a list's entries by position from 0, then selects one (the first
+// unless the page says otherwise), which runs the list's Click once.
+void fillChoiceList(ChoiceList* list, const QStringList& entries, int selected = 0);
+
+// Puts every row on the clipboard, each followed by CR LF, and confirms with an
+// OK-only box titled "提示".
+void copyResultsToClipboard(Desktop& desktop, const QStringList& rows,
+                            const QString& confirmation = message::copyConfirmation);
+
+// An echo row from the labels and the box beside them.
+QString echoLine(const QLabel* caption, const QLineEdit* box, const QLabel* unit, End end,
+                 UnitGap gap = UnitGap::Blank);
+
+} // namespace vellacor

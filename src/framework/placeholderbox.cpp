@@ -1,0 +1,51 @@
+#include "placeholderbox.h"
+
+#include "numbers.h"
+#include "systemcolour.h"
+
+#include <QFocusEvent>
+
+namespace vellacor {
+
+namespace {
+bool isUserFocusMove(const QFocusEvent* event)
+{
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+} // namespace
+
+PlaceholderBox::PlaceholderBox(const QString& hint, QWidget* parent) : QLineEdit(parent), hint_(hint) {}
+
+void PlaceholderBox::showHint()
+{
+    setText(hint_);
+    setTextColour(systemColour(SystemColour::GreyText));
+}
+
+QColor PlaceholderBox::textColour() const { return palette().color(QPalette::Active, QPalette::Text); }
+
+void PlaceholderBox::setTextColour(const QColor& colour)
+{
+    QPalette pal = palette();
+    pal.setColor(QPalette::Active, QPalette::Text, colour);
+    pal.setColor(QPalette::Inactive, QPalette::Text, colour);
+    setPalette(pal);
+}
+
+void PlaceholderBox::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (isUserFocusMove(event) && !isNumericText(text())) {
+        setText(QString());
+        setTextColour(systemColour(SystemColour::ButtonText));
+    }
+}
+
+void PlaceholderBox::focusOutEvent(QFocusEvent* event)
+{
+    QLineEdit::focusOutEvent(event);
+    if (isUserFocusMove(event) && !isNumericText(text()))
+        showHint();
+}
+
+} // namespace vellacor

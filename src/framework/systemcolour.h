@@ -1,0 +1,26 @@
+#pragma once
+
+// The desktop's colours by role, taken from the application palette so that
+// the pages follow the theme as they would follow the system colours.
+
+#include <QColor>
+
+namespace vellacor {
+
+enum class SystemColour {
+    Menu,          // background of a greyed input
+    WindowBackground, // background of an enabled input
+    WindowText,    // bracket lines of an enabled group
+    ButtonShadow,  // bracket lines of a greyed group
+    GreyText,      // hint of a placeholder box
+    ButtonText,    // text typed into a placeholder box
+    AppWorkspace,  // the empty page area of the main window
+};
+
+QColor systemColour(SystemColour role);
+
+// The fixed caption colours of the page frames.
+inline constexpr QColor inputFrameColour{0, 0, 255};
+inline constexpr QColor resultsFrameColour{192, 0, 192};
+
+} // namespace vellacor

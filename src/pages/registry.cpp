@@ -1,0 +1,34 @@
+#include "registry.h"
+
+#include "water/waterpages.h"
+
+namespace vellacor {
+
+void PageRegistry::add(PageInfo page) { pages_.push_back(std::move(page)); }
+
+const PageInfo* PageRegistry::byWindowName(QStringView windowName) const
+{
+    for (const PageInfo& page : pages_) {
+        if (page.windowName == windowName)
+            return &page;
+    }
+    return nullptr;
+}
+
+const PageInfo* PageRegistry::byMenuControl(QStringView menuControl) const
+{
+    for (const PageInfo& page : pages_) {
+        if (page.menuControl == menuControl)
+            return &page;
+    }
+    return nullptr;
+}
+
+PageRegistry buildPageRegistry()
+{
+    PageRegistry registry;
+    registerWaterPages(registry);
+    return registry;
+}
+
+} // namespace vellacor

@@ -1,0 +1,46 @@
+#include "form33.h"
+
+#include "frame.h"
+#include "notespanel.h"
+#include "resultlist.h"
+#include "reuserate.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace vellacor {
+
+Form33::Form33(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, windowName, caption, parent)
+{
+    Frame1 = addInputFrame(this, "Frame1", QStringLiteral("基本情况"), {240, 240, 3855, 1215});
+    Label1 = addLabel(Frame1, "Label1", QStringLiteral("废水处理量："), {240, 380, 1095, 255});
+    Text1 = addTextBox(Frame1, "Text1", {1320, 360, 1935, 315});
+    Label2 = addLabel(Frame1, "Label2", QStringLiteral("m3"), {3360, 375, 375, 255});
+    Label3 = addLabel(Frame1, "Label3", QStringLiteral("废水排放量："), {240, 740, 1095, 255});
+    Text2 = addTextBox(Frame1, "Text2", {1320, 720, 1935, 315});
+    Label4 = addLabel(Frame1, "Label4", QStringLiteral("m3"), {3360, 740, 375, 255});
+    Frame5 = addNotesFrame(this, "Frame5", {240, 1680, 3855, 6735});
+    Label5 = addNotes(Frame5, "Label5", {120, 360, 3615, 6255});
+    Frame3 = addResultsFrame(this, "Frame3", {4320, 240, 5295, 8175});
+    List1 = addResultList(Frame3, "List1", {120, 375, 5055, 7710});
+
+    connect(Text1, &QLineEdit::textChanged, this, &Form33::recomputeReuseRate);
+    connect(Text2, &QLineEdit::textChanged, this, &Form33::recomputeReuseRate);
+    connect(List1, &ResultList::clicked, this, [this] { copyResults(List1); });
+}
+
+void Form33::load()
+{
+    setTabOrder({Text1, Text2, List1});
+    Label5->setNotes(QStringLiteral("1、废水回用率（%）= (1 - 废水排放量 / 废水处理量) × 100% 。\r\n\r\n"
+                                    "2、计算结果保留 2 位小数。"));
+}
+
+void Form33::recomputeReuseRate()
+{
+    List1->clearRows();
+    List1->addRows(reuseRateRows({Label1->text(), Text1->text(), Label2->text(), Label3->text(), Text2->text(),
+                                  Label4->text()}));
+}
+
+} // namespace vellacor

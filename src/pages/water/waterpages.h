@@ -1,0 +1,6 @@
+#pragma once
+
+namespace vellacor {
+class PageRegistry;
+void registerWaterPages(PageRegistry& registry);
+} // namespace vellacor

@@ -1,0 +1,83 @@
+#include "resultrows.h"
+
+#include <gtest/gtest.h>
+
+using namespace vellacor;
+
+namespace {
+
+TEST(ResultRowTexts, JoinCaptionValueUnitAndEnd)
+{
+    EXPECT_EQ(sectionHeading(u"核算结果"), u"〔核算结果〕");
+    EXPECT_EQ(labeledValueLine(u"废水处理量：", u" 3 ", u"m3", End::Semicolon), u"废水处理量： 3  m3 ；");
+    EXPECT_EQ(labeledValueLine(u"废水排放量：", u"1", u"m3", End::FullStop), u"废水排放量：1 m3 。");
+    EXPECT_EQ(labeledValueLine(u"含量：", u"5", u"g/L", End::Semicolon, UnitGap::None), u"含量：5g/L ；");
+    EXPECT_EQ(labeledValueLine(u"数量：", u"5", u"", End::FullStop), u"数量：5 。");
+    EXPECT_EQ(choiceLine(u"燃料：", u"无烟煤"), u"燃料：无烟煤；");
+    EXPECT_EQ(choiceLine(u"燃料：", u"无烟煤", End::Semicolon), u"燃料：无烟煤 ；");
+}
+
+TEST(ResultRows, SeparateSectionsByOneEmptyRow)
+{
+    ResultRows rows;
+    rows.section(heading::basicInfo);
+    rows.labeledValue(u"a：", u"1", u"m", End::FullStop);
+    rows.section(heading::results);
+    rows.row(QStringLiteral("r"));
+    rows.advice({QStringLiteral("x"), QStringLiteral("y")});
+    const QStringList expected = {QStringLiteral("〔基本信息〕"), QStringLiteral("a：1 m 。"), QString(),
+                                  QStringLiteral("〔核算结果〕"), QStringLiteral("r"),        QString(),
+                                  QStringLiteral("〔提示〕"),     QStringLiteral("x"),        QStringLiteral("y")};
+    EXPECT_EQ(rows.rows(), expected);
+    EXPECT_FALSE(rowGrammarError(rows.rows()));
+}
+
+TEST(ResultRows, WriteAWarningAsASectionOfItsOwn)
+{
+    ResultRows rows;
+    rows.warning({message::verifyAndRetype});
+    EXPECT_EQ(rows.rows(), (QStringList{QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")}));
+}
+
+TEST(CascadeWarnings, NamesTheFirstFailureAndThoseRightAfterIt)
+{
+    struct Case {
+        std::vector<bool> fails;
+        QStringList expected;
+    };
+    const QString a = QStringLiteral("a"), b = QStringLiteral("b"), c = QStringLiteral("c");
+    const Case cases[] = {
+        {{false, false, false}, {}},
+        {{true, false, true}, {a}},
+        {{true, true, false}, {a, b}},
+        {{false, true, true}, {b, c}},
+        {{false, false, true}, {c}},
+        {{true, true, true}, {a, b, c}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.expected.join(u',').toStdString());
+        EXPECT_EQ(cascadeWarnings({{k.fails[0], a}, {k.fails[1], b}, {k.fails[2], c}}), k.expected);
+    }
+}
+
+TEST(ClipboardText, EndsEveryRowWithCrLf)
+{
+    EXPECT_EQ(clipboardText({QStringLiteral("〔警告〕"), QString(), QStringLiteral("x")}),
+              u"〔警告〕\r\n\r\nx\r\n");
+    EXPECT_EQ(clipboardText({}), u"");
+}
+
+TEST(RowGrammarError, FindsEveryBreakOfTheSectionGrammar)
+{
+    const QString h = QStringLiteral("〔核算结果〕"), r = QStringLiteral("r");
+    EXPECT_FALSE(rowGrammarError({}));
+    EXPECT_FALSE(rowGrammarError({h, r, QString(), h, r}));
+    EXPECT_FALSE(rowGrammarError({QStringLiteral("〔警告〕请核实参数后重新输入。")}));
+    EXPECT_TRUE(rowGrammarError({r, h}));
+    EXPECT_TRUE(rowGrammarError({QString(), h}));
+    EXPECT_TRUE(rowGrammarError({h, r, QString()}));
+    EXPECT_TRUE(rowGrammarError({h, QString(), QString(), h}));
+    EXPECT_TRUE(rowGrammarError({h, QString(), r}));
+}
+
+} // namespace

@@ -1,0 +1,221 @@
+#include "choicelist.h"
+#include "fakedesktop.h"
+#include "lineshape.h"
+#include "notespanel.h"
+#include "optionbutton.h"
+#include "pageoperations.h"
+#include "placeholderbox.h"
+#include "resultlist.h"
+#include "systemcolour.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace vellacor;
+
+namespace {
+
+// A shown, active window to put controls into.
+class WidgetTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        window.resize(400, 300);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    // Controls added after the window is shown stay hidden until shown themselves.
+    template <class W>
+    W* add(W* widget)
+    {
+        widget->show();
+        return widget;
+    }
+    QWidget window;
+};
+
+TEST_F(WidgetTest, ATextBoxRunsItsChangeOnlyWhenItsTextChanges)
+{
+    auto* box = add(new QLineEdit(&window));
+    QSignalSpy changes(box, &QLineEdit::textChanged);
+    box->setText(QStringLiteral("5"));
+    box->setText(QStringLiteral("5"));
+    box->setText(QString());
+    box->setText(QString());
+    EXPECT_EQ(changes.count(), 2);
+}
+
+TEST_F(WidgetTest, FillChoiceListSelectsTheFirstEntryAndClicksOnce)
+{
+    auto* list = new ChoiceList(&window);
+    QSignalSpy clicks(list, &ChoiceList::clicked);
+    int indexSeenByClick = -2;
+    QObject::connect(list, &ChoiceList::clicked, [&] { indexSeenByClick = list->currentIndex(); });
+    fillChoiceList(list, {QStringLiteral("a"), QStringLiteral("b")});
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_EQ(indexSeenByClick, 0);
+
+    list->select(0); // the entry already chosen: the program's write changes nothing
+    EXPECT_EQ(clicks.count(), 1);
+    list->select(1);
+    EXPECT_EQ(clicks.count(), 2);
+    list->setEntries({QStringLiteral("c")});
+    EXPECT_EQ(clicks.count(), 2);
+    EXPECT_EQ(list->currentIndex(), -1);
+}
+
+TEST_F(WidgetTest, AUserPickClicksEvenOnTheChosenEntry)
+{
+    auto* list = new ChoiceList(&window);
+    fillChoiceList(list, {QStringLiteral("a"), QStringLiteral("b")});
+    QSignalSpy clicks(list, &ChoiceList::clicked);
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentIndex(), 1);
+    Q_EMIT list->activated(1);
+    EXPECT_EQ(clicks.count(), 2);
+}
+
+TEST_F(WidgetTest, AnOptionClicksWhenChosenAndNotWhenCleared)
+{
+    auto* a = add(new OptionButton(QStringLiteral("a"), &window));
+    auto* b = add(new OptionButton(QStringLiteral("b"), &window));
+    QSignalSpy clicksA(a, &OptionButton::clicked);
+    QSignalSpy clicksB(b, &OptionButton::clicked);
+    a->setValue(true);
+    EXPECT_EQ(clicksA.count(), 1);
+    a->setValue(true);
+    EXPECT_EQ(clicksA.count(), 1);
+    b->setValue(true);
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_EQ(clicksB.count(), 1);
+    b->setValue(false);
+    EXPECT_FALSE(a->isChecked());
+    EXPECT_FALSE(b->isChecked());
+    EXPECT_EQ(clicksA.count() + clicksB.count(), 2);
+    QTest::mouseClick(a, Qt::LeftButton);
+    EXPECT_TRUE(a->isChecked());
+    EXPECT_EQ(clicksA.count(), 2);
+}
+
+TEST_F(WidgetTest, APlaceholderBoxShowsItsHintWhileItHoldsNoNumber)
+{
+    auto* box = add(new PlaceholderBox(QStringLiteral("降雨历时（分钟）"), &window));
+    auto* other = add(new QLineEdit(&window));
+    QSignalSpy changes(box, &QLineEdit::textChanged);
+    box->showHint();
+    EXPECT_EQ(box->text(), u"降雨历时（分钟）");
+    EXPECT_EQ(box->textColour(), systemColour(SystemColour::GreyText));
+
+    box->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(box->text(), u"");
+    EXPECT_EQ(box->textColour(), systemColour(SystemColour::ButtonText));
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(box->text(), u"降雨历时（分钟）");
+    EXPECT_EQ(box->textColour(), systemColour(SystemColour::GreyText));
+    EXPECT_EQ(changes.count(), 3);
+
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(box, QStringLiteral("5"));
+    other->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(box->text(), u"5");
+    EXPECT_EQ(box->textColour(), systemColour(SystemColour::ButtonText));
+}
+
+TEST_F(WidgetTest, APlaceholderBoxIgnoresFocusTakenByAnotherWindow)
+{
+    auto* box = add(new PlaceholderBox(QStringLiteral("录入框"), &window));
+    box->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(box, QStringLiteral("x"));
+    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(box, &out);
+    EXPECT_EQ(box->text(), u"x");
+    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(box, &in);
+    EXPECT_EQ(box->text(), u"x");
+}
+
+TEST_F(WidgetTest, AResultListClicksOnlyForTheUsersChoice)
+{
+    auto* list = new ResultList(&window);
+    list->resize(300, 200);
+    list->show();
+    QSignalSpy clicks(list, &ResultList::clicked);
+    list->addRow(QStringLiteral("〔核算结果〕"));
+    list->addRow(QStringLiteral("a"));
+    list->addRow(QStringLiteral("b"));
+    list->setCurrentRow(1);
+    list->clearRows();
+    EXPECT_EQ(clicks.count(), 0);
+
+    for (const char* row : {"〔核算结果〕", "a", "b"})
+        list->addRow(QString::fromUtf8(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(clicks.count(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(clicks.count(), 2);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(clicks.count(), 3);
+    QTest::keyClick(list, Qt::Key_Down); // already on the last row
+    EXPECT_EQ(clicks.count(), 3);
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(clicks.count(), 4);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, 190)); // below the rows
+    EXPECT_EQ(clicks.count(), 4);
+}
+
+TEST_F(WidgetTest, NotesKeepTheirCrLfAndShowLineBreaks)
+{
+    auto* notes = new NotesPanel(&window);
+    notes->setNotes(QStringLiteral("1、a\r\n\r\n2、b"));
+    EXPECT_EQ(notes->notes(), u"1、a\r\n\r\n2、b");
+    EXPECT_EQ(notes->text(), u"1、a\n\n2、b");
+}
+
+TEST_F(WidgetTest, GreyingAnInputKeepsItsTextAndGreysItsLabelsAndLines)
+{
+    auto* box = add(new QLineEdit(QStringLiteral("12"), &window));
+    auto* caption = new QLabel(QStringLiteral("a："), &window);
+    auto* unit = new QLabel(QStringLiteral("m"), &window);
+    auto* line = new LineShape(0, 0, 300, 0, &window);
+    setInputEnabled(box, false, {caption, unit}, {line});
+    EXPECT_EQ(box->text(), u"12");
+    EXPECT_FALSE(box->isEnabled());
+    EXPECT_FALSE(caption->isEnabled());
+    EXPECT_FALSE(unit->isEnabled());
+    EXPECT_EQ(inputBackground(box), systemColour(SystemColour::Menu));
+    EXPECT_EQ(line->colour(), systemColour(SystemColour::ButtonShadow));
+
+    setInputEnabled(box, true, {caption, unit}, {line});
+    EXPECT_TRUE(box->isEnabled() && caption->isEnabled() && unit->isEnabled());
+    EXPECT_EQ(inputBackground(box), systemColour(SystemColour::WindowBackground));
+    EXPECT_EQ(line->colour(), systemColour(SystemColour::WindowText));
+
+    const QColor tint(255, 255, 192);
+    setInputEnabled(box, true, {}, {}, tint);
+    EXPECT_EQ(inputBackground(box), tint);
+}
+
+TEST(CopyResultsToClipboard, PutsEveryRowAndConfirms)
+{
+    test::FakeDesktop desktop;
+    copyResultsToClipboard(desktop, {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")});
+    EXPECT_EQ(desktop.clipboard, u"〔警告〕\r\n请核实参数后重新输入。\r\n");
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(desktop.messages[0].title, u"提示");
+    EXPECT_EQ(desktop.messages[0].buttons, Desktop::Buttons::Ok);
+    EXPECT_EQ(desktop.messages[0].icon, Desktop::Icon::None);
+
+    copyResultsToClipboard(desktop, {}, QStringLiteral("判定结果已经复制至剪贴板。"));
+    EXPECT_EQ(desktop.clipboard, u"");
+    EXPECT_EQ(desktop.messages[1].text, u"判定结果已经复制至剪贴板。");
+}
+
+} // namespace

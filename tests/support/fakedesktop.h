@@ -1,0 +1,52 @@
+#pragma once
+
+#include "desktop.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+
+namespace vellacor::test {
+
+// Records what a page asks of the desktop and answers its message boxes.
+class FakeDesktop final : public Desktop {
+public:
+    struct MessageBox {
+        QString text;
+        QString title;
+        Buttons buttons;
+        Icon icon;
+        Answer defaultButton;
+    };
+
+    Answer messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon,
+                      Answer defaultButton) override
+    {
+        messages.append({text, title, buttons, icon, defaultButton});
+        if (answers.empty())
+            return Answer::Ok;
+        const Answer answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void setClipboardText(const QString& text) override
+    {
+        clipboardWrites.append(text);
+        clipboard = text;
+    }
+    void openWebLink(const QString& address) override { webLinks.append(address); }
+    void openInExplorer(const QString& address) override { explorerAddresses.append(address); }
+
+    // The answers the next message boxes get, in order; OK once they run out.
+    std::deque<Answer> answers;
+
+    QList<MessageBox> messages;
+    QString clipboard;
+    QStringList clipboardWrites;
+    QStringList webLinks;
+    QStringList explorerAddresses;
+};
+
+} // namespace vellacor::test

@@ -1,0 +1,77 @@
+#include "pageharness.h"
+
+#include "calculatorpage.h"
+#include "choicelist.h"
+#include "resultlist.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace vellacor::test {
+
+void failMissingControl(const QWidget& page, const QString& name)
+{
+    throw std::runtime_error((QStringLiteral("no control ") + name + QStringLiteral(" on ") + page.objectName()).toStdString());
+}
+
+PageHarness::PageHarness(const QString& windowName) : registry_(buildPageRegistry())
+{
+    const PageInfo* info = registry_.byWindowName(windowName);
+    if (!info)
+        throw std::runtime_error((QStringLiteral("no page ") + windowName).toStdString());
+    window_ = std::make_unique<QWidget>();
+    auto* layout = new QVBoxLayout(window_.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    page_ = info->create(desktop_);
+    layout->addWidget(page_);
+    window_->resize(page_->size());
+    QWidget* window = window_.get();
+    page_->setPresenter([window](CalculatorPage&) {
+        if (!window->isVisible()) {
+            window->show();
+            window->activateWindow();
+            (void)QTest::qWaitForWindowActive(window);
+        }
+    });
+    page_->runLoadStep();
+    page_->present();
+    page_->focusFirstControl();
+}
+
+PageHarness::~PageHarness() = default;
+
+QLineEdit* PageHarness::box(const QString& name) const { return control<QLineEdit>(name); }
+
+void PageHarness::type(const QString& name, const QString& text)
+{
+    QLineEdit* b = box(name);
+    b->setFocus(Qt::MouseFocusReason);
+    b->end(false);
+    QTest::keyClicks(b, text);
+}
+
+void PageHarness::write(const QString& name, const QString& text) { box(name)->setText(text); }
+
+void PageHarness::pick(const QString& name, int index)
+{
+    auto* list = control<ChoiceList>(name);
+    list->setCurrentIndex(index);
+    Q_EMIT list->activated(index);
+}
+
+void PageHarness::focus(const QString& name) { control(name)->setFocus(Qt::TabFocusReason); }
+
+QStringList PageHarness::rows(const QString& list) const { return control<ResultList>(list)->rows(); }
+
+void PageHarness::clickRow(int row, const QString& list)
+{
+    auto* l = control<ResultList>(list);
+    const QRect rect = l->visualItemRect(l->item(row));
+    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, rect.center());
+}
+
+} // namespace vellacor::test
