@@ -1,5 +1,7 @@
 #include "registry.h"
 
+#include "conversions/conversionspages.h"
+#include "stormwater/stormwaterpages.h"
 #include "water/waterpages.h"
 
 namespace vellacor {
@@ -27,6 +29,9 @@ const PageInfo* PageRegistry::byMenuControl(QStringView menuControl) const
 PageRegistry buildPageRegistry()
 {
     PageRegistry registry;
+    // In the order of the menus.
+    registerConversionPages(registry);
+    registerStormwaterPages(registry);
     registerWaterPages(registry);
     return registry;
 }

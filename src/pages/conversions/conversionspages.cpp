@@ -1,0 +1,12 @@
+#include "conversionspages.h"
+
+#include "registry.h"
+
+namespace vellacor {
+
+void registerConversionPages(PageRegistry& registry)
+{
+    (void)registry;
+}
+
+} // namespace vellacor

@@ -1,0 +1,6 @@
+#pragma once
+
+namespace vellacor {
+class PageRegistry;
+void registerConversionPages(PageRegistry& registry);
+} // namespace vellacor

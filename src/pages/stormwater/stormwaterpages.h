@@ -1,0 +1,6 @@
+#pragma once
+
+namespace vellacor {
+class PageRegistry;
+void registerStormwaterPages(PageRegistry& registry);
+} // namespace vellacor
