@@ -104,6 +104,22 @@ void sweepChoices(PageHarness& h)
     }
 }
 
+// Writes each hostile text into each box in turn; with a baseline, the box gets it back afterwards.
+void sweepBoxes(CalculatorPage& page, const QStringList& hostile, const QString& baseline = QString())
+{
+    for (QLineEdit* box : enabledBoxes(page)) {
+        for (const QString& text : hostile) {
+            if (!box->isEnabled())
+                break;
+            box->setText(text);
+            checkResults(page, box->objectName() + QStringLiteral(" = ") + text.left(20) +
+                                   QStringLiteral(" against ") + baseline);
+        }
+        if (!baseline.isEmpty() && box->isEnabled())
+            box->setText(baseline);
+    }
+}
+
 void sweepPage(const QString& windowName)
 {
     const QStringList hostile = hostileTexts();
@@ -111,33 +127,15 @@ void sweepPage(const QString& windowName)
     CalculatorPage& page = h.page();
     checkResults(page, QStringLiteral("load"));
     sweepChoices(h);
-
     // Each box alone, the others as the page opened.
-    for (QLineEdit* box : enabledBoxes(page)) {
-        for (const QString& text : hostile) {
-            if (!box->isEnabled())
-                break;
-            box->setText(text);
-            checkResults(page, box->objectName() + QStringLiteral(" = ") + text.left(20));
-        }
-    }
+    sweepBoxes(page, hostile);
     // Each box against every other one filled with an ordinary number.
     for (const QString& baseline : baselines) {
         for (QLineEdit* box : enabledBoxes(page))
             box->setText(baseline);
         checkResults(page, QStringLiteral("all boxes = ") + baseline);
         sweepChoices(h);
-        for (QLineEdit* box : enabledBoxes(page)) {
-            for (const QString& text : hostile) {
-                if (!box->isEnabled())
-                    break;
-                box->setText(text);
-                checkResults(page, box->objectName() + QStringLiteral(" = ") + text.left(20) +
-                                       QStringLiteral(" against ") + baseline);
-            }
-            if (box->isEnabled())
-                box->setText(baseline);
-        }
+        sweepBoxes(page, hostile, baseline);
     }
     // Real key events, one character at a time, into the first box.
     const QList<QLineEdit*> boxes = enabledBoxes(page);
