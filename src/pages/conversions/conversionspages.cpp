@@ -1,12 +1,13 @@
 #include "conversionspages.h"
 
+#include "form7.h"
 #include "registry.h"
 
 namespace vellacor {
 
 void registerConversionPages(PageRegistry& registry)
 {
-    (void)registry;
+    registry.add(pageInfo<Form7>());
 }
 
 } // namespace vellacor
