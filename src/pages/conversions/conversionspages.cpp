@@ -1,5 +1,6 @@
 #include "conversionspages.h"
 
+#include "form23.h"
 #include "form7.h"
 #include "registry.h"
 
@@ -8,6 +9,7 @@ namespace vellacor {
 void registerConversionPages(PageRegistry& registry)
 {
     registry.add(pageInfo<Form7>());
+    registry.add(pageInfo<Form23>());
 }
 
 } // namespace vellacor
