@@ -1,6 +1,7 @@
 #include "conversionspages.h"
 
 #include "form23.h"
+#include "form26.h"
 #include "form7.h"
 #include "registry.h"
 
@@ -10,6 +11,7 @@ void registerConversionPages(PageRegistry& registry)
 {
     registry.add(pageInfo<Form7>());
     registry.add(pageInfo<Form23>());
+    registry.add(pageInfo<Form26>());
 }
 
 } // namespace vellacor
