@@ -1,12 +1,17 @@
 #include "conversionspages.h"
 
+#include "form23.h"
+#include "form26.h"
+#include "form7.h"
 #include "registry.h"
 
 namespace vellacor {
 
 void registerConversionPages(PageRegistry& registry)
 {
-    (void)registry;
+    registry.add(pageInfo<Form7>());
+    registry.add(pageInfo<Form23>());
+    registry.add(pageInfo<Form26>());
 }
 
 } // namespace vellacor
