@@ -1,12 +1,13 @@
 #include "stormwaterpages.h"
 
+#include "form10.h"
 #include "registry.h"
 
 namespace vellacor {
 
 void registerStormwaterPages(PageRegistry& registry)
 {
-    (void)registry;
+    registry.add(pageInfo<Form10>());
 }
 
 } // namespace vellacor
