@@ -2,6 +2,7 @@
 
 #include "twips.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace vellacor {
@@ -22,11 +23,16 @@ void FormulaLabel::addSymbol(const QString& symbol, int fromTwips, int toTwips, 
 void FormulaLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setFont(font());
     painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     for (const Symbol& symbol : symbols_) {
         const QRect span(fromTwips(symbol.from), 0, fromTwips(symbol.to) - fromTwips(symbol.from), height());
-        painter.drawText(span, static_cast<int>(symbol.alignment | Qt::AlignVCenter) | Qt::TextDontClip, symbol.text);
+        // A font wider than the one the page was drawn for would push a symbol
+        // under the next box; such a symbol is drawn smaller instead.
+        QFont symbolFont = font();
+        while (QFontMetrics(symbolFont).horizontalAdvance(symbol.text) > span.width() && symbolFont.pointSizeF() > 6)
+            symbolFont.setPointSizeF(symbolFont.pointSizeF() - 0.5);
+        painter.setFont(symbolFont);
+        painter.drawText(span, static_cast<int>(symbol.alignment | Qt::AlignVCenter), symbol.text);
     }
 }
 
