@@ -6,14 +6,6 @@
 
 namespace vellacor {
 
-QStringList firstFlushIndustries()
-{
-    QStringList entries;
-    for (const FirstFlushRule& rule : firstFlushRules)
-        entries.append(rule.industry.toString());
-    return entries;
-}
-
 QString firstFlushNotes(const FirstFlushRule& rule)
 {
     return rule.note1.toString() + QStringLiteral("\r\n\r\n") + rule.note2.toString() +

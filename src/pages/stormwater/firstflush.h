@@ -52,8 +52,6 @@ inline constexpr std::array<FirstFlushRule, 3> firstFlushRules = {{
      u"2、一次降雨初期污染雨水总量宜按污染区面积与 10 mm ～ 30 mm 降雨深度的乘积计算；"},
 }};
 
-QStringList firstFlushIndustries();
-
 // The notes of a rule: its two notes and the precision note, joined as numbered notes.
 QString firstFlushNotes(const FirstFlushRule& rule);
 

@@ -8,6 +8,7 @@
 #include "pageoperations.h"
 #include "placeholderbox.h"
 #include "resultlist.h"
+#include "tabletexts.h"
 #include "totalformula.h"
 
 #include <QLabel>
@@ -84,11 +85,8 @@ void Form10::load()
     Text4->showHint();
     // The log-base list first: its Click warns about the hints, and the
     // region list's Click after it leaves the results empty again.
-    QStringList logBases;
-    for (QStringView entry : logBaseEntries)
-        logBases.append(entry.toString());
-    fillChoiceList(Combo1, logBases);
-    fillChoiceList(Combo2, stormRegionEntries());
+    fillChoiceList(Combo1, tableTexts(logBaseEntries, std::identity()));
+    fillChoiceList(Combo2, tableTexts(stormRegions, &TotalFormulaPreset::region));
     setTabOrder({Combo2, Text1, Text2, Combo1, Text3, Text4, Text5, Text6, List1});
     showAndFocus(Text1);
 }

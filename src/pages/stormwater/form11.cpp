@@ -6,6 +6,7 @@
 #include "notespanel.h"
 #include "pageoperations.h"
 #include "resultlist.h"
+#include "tabletexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +37,7 @@ Form11::Form11(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, wind
 
 void Form11::load()
 {
-    fillChoiceList(Combo1, firstFlushIndustries());
+    fillChoiceList(Combo1, tableTexts(firstFlushRules, &FirstFlushRule::industry));
     setTabOrder({Combo1, Text1, Text2, List1});
     showAndFocus(Text1);
 }

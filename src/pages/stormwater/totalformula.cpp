@@ -6,14 +6,6 @@
 
 namespace vellacor {
 
-QStringList stormRegionEntries()
-{
-    QStringList entries;
-    for (const TotalFormulaPreset& preset : stormRegions)
-        entries.append(preset.region.toString());
-    return entries;
-}
-
 std::optional<double> stormIntensity(double a1, double c, double p, double t, double b, double n, LogBase base)
 {
     // C x ln P first, then the division by ln 10, as the published formulas are evaluated.

@@ -102,8 +102,6 @@ inline constexpr std::array<TotalFormulaPreset, 28> stormRegions = {{
     {u"广东 - 汕头市中心城区", u"1602.902", u"0.633", u"7.149", u"0.592", LogBase::Lg, DataPeriod::From1980To2014, RegionAdvice::None},
 }};
 
-QStringList stormRegionEntries();
-
 // The design intensity, or nothing when the formula gives no positive finite
 // intensity (1 + C lg P at or below 0, A1 at or below 0, an overflow, or a
 // value that rounds to 0.000).
