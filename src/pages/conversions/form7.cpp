@@ -6,6 +6,7 @@
 #include "pageoperations.h"
 #include "resultlist.h"
 #include "standardcoal.h"
+#include "tabletexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -42,10 +43,7 @@ Form7::Form7(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, window
 
 void Form7::load()
 {
-    QStringList names;
-    for (const FuelHeatValueRow& row : FuelHeatValue)
-        names.append(text(row.name));
-    fillChoiceList(Combo1, names);
+    fillChoiceList(Combo1, tableTexts(FuelHeatValue, &FuelHeatValueRow::name));
     Label3->setText(QStringLiteral("t"));
     Label6->setNotes(QStringLiteral(
         "1、本模块提供的能源低位发热量缺省值采用《一套表统计调查制度》（国家统计局制定，2022 年 10 月）提供的数据。\r\n\r\n"
