@@ -1,0 +1,17 @@
+#pragma once
+
+// The program's icon, drawn in code so that the window, the installed icon
+// file and the desktop entry all show one picture.
+
+#include <QIcon>
+#include <QImage>
+
+namespace vellacor {
+
+// The icon as a square image of the given side in pixels. Draws shapes only,
+// so it needs no fonts and no running application.
+QImage programIconImage(int side);
+// The icon in the sizes a window manager asks for.
+QIcon programIcon();
+
+} // namespace vellacor

@@ -1,0 +1,245 @@
+#include "application.h"
+#include "form1.h"
+#include "frame.h"
+#include "helplinks.h"
+#include "notespanel.h"
+#include "picturebox.h"
+#include "resultlist.h"
+#include "settings.h"
+#include "shellfixture.h"
+#include "systemcolour.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QUrl>
+
+using namespace vellacor;
+using vellacor::test::ShellTest;
+
+namespace {
+
+// Records every widget shown while it lives.
+class ShowWatch : public QObject {
+public:
+    ShowWatch() { qApp->installEventFilter(this); }
+    ~ShowWatch() override { qApp->removeEventFilter(this); }
+
+    QStringList shown;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType())
+            shown.append(QString::fromLatin1(watched->metaObject()->className()) + u' ' + watched->objectName());
+        return false;
+    }
+};
+
+class MainWindow : public ShellTest {
+protected:
+    QMdiSubWindow* pageWindow() const
+    {
+        const QList<QMdiSubWindow*> windows = window().pageArea()->subWindowList();
+        return windows.size() == 1 ? windows.first() : nullptr;
+    }
+    void typeReuseRateFigures()
+    {
+        choose("Wastewater_reuse_rate");
+        QTest::keyClicks(box("Text1"), QStringLiteral("3"));
+        QTest::keyClicks(box("Text2"), QStringLiteral("1"));
+        ASSERT_FALSE(page()->findChild<ResultList*>(QStringLiteral("List1"))->rows().isEmpty());
+    }
+};
+
+TEST_F(MainWindow, StartsCentredWithTheAboutPageInItsPageArea)
+{
+    prepareApplication();
+    start();
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Vellacor | Quillmarsh"));
+    EXPECT_FALSE(window().windowIcon().isNull());
+    EXPECT_FALSE(window().isMaximized());
+    EXPECT_EQ(window().pageArea()->size(), QSize(659, 597));
+    EXPECT_EQ(window().statusBar()->height(), 25);
+    EXPECT_EQ(window().pageArea()->background().color(), systemColour(SystemColour::AppWorkspace));
+    const QPoint offCentre = window().frameGeometry().center() - window().screen()->availableGeometry().center();
+    EXPECT_LE(offCentre.manhattanLength(), 2);
+
+    ASSERT_TRUE(page());
+    EXPECT_EQ(page()->objectName(), QStringLiteral("Form1"));
+    EXPECT_TRUE(pageWindow()->isMaximized());
+    EXPECT_EQ(window().panelText(3), QStringLiteral("Version 2.2.7"));
+    EXPECT_EQ(window().panelText(4), settings::publisherNotice);
+}
+
+TEST_F(MainWindow, EveryRegisteredPageOpensMaximisedAndActiveFromItsItem)
+{
+    start();
+    const PageRegistry registry = buildPageRegistry();
+    for (const PageInfo& info : registry.pages()) {
+        SCOPED_TRACE(info.windowName.toStdString());
+        choose(info.menuControl.toLatin1().constData());
+        ASSERT_TRUE(pageWindow()) << "one page open at a time";
+        ASSERT_TRUE(page());
+        EXPECT_EQ(page()->objectName(), info.windowName);
+        EXPECT_EQ(page()->windowTitle(), info.caption);
+        EXPECT_TRUE(pageWindow()->isMaximized());
+        EXPECT_EQ(window().pageArea()->activeSubWindow(), pageWindow());
+        EXPECT_EQ(page()->size(), window().pageArea()->viewport()->size());
+        EXPECT_TRUE(pageWindow()->windowFlags() & Qt::FramelessWindowHint) << "no control box";
+        EXPECT_FALSE(pageWindow()->systemMenu());
+        EXPECT_FALSE(window().menuBar()->cornerWidget(Qt::TopRightCorner)) << "no window buttons in the menu bar";
+        EXPECT_EQ(window().windowTitle(), MDIForm1::caption);
+        const QWidget* focus = QApplication::focusWidget();
+        EXPECT_TRUE(focus && page()->isAncestorOf(focus)) << "the caret is on the page";
+    }
+}
+
+TEST_F(MainWindow, ChoosingTheOpenPagesItemOpensItAfresh)
+{
+    start();
+    typeReuseRateFigures();
+    const QPointer<CalculatorPage> typedInto = page();
+    choose("Wastewater_reuse_rate");
+    EXPECT_TRUE(typedInto.isNull()) << "the old page is unloaded";
+    ASSERT_TRUE(pageWindow());
+    EXPECT_EQ(box("Text1")->text(), QString());
+    EXPECT_EQ(box("Text2")->text(), QString());
+    EXPECT_TRUE(page()->findChild<ResultList*>(QStringLiteral("List1"))->rows().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), box("Text1"));
+}
+
+TEST_F(MainWindow, TheAboutItemReplacesTheOpenCalculator)
+{
+    start();
+    typeReuseRateFigures();
+    const QPointer<CalculatorPage> calculator = page();
+    choose("about");
+    EXPECT_TRUE(calculator.isNull());
+    ASSERT_TRUE(pageWindow());
+    EXPECT_EQ(page()->objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(page()->windowTitle(), QStringLiteral("关于Vellacor"));
+    EXPECT_TRUE(pageWindow()->isMaximized());
+}
+
+TEST_F(MainWindow, APageCannotBeClosedFromTheKeyboard)
+{
+    start();
+    choose("Wastewater_reuse_rate");
+    const QPointer<CalculatorPage> open = page();
+    for (const QKeySequence& keys : QKeySequence::keyBindings(QKeySequence::Close))
+        QTest::keySequence(box("Text1"), keys);
+    QTest::keySequence(box("Text1"), QKeySequence(Qt::CTRL | Qt::Key_F4));
+    QApplication::processEvents();
+    EXPECT_FALSE(open.isNull());
+    EXPECT_TRUE(pageWindow() && pageWindow()->isVisible());
+}
+
+TEST_F(MainWindow, HelpItemsOpenTheirAddressAndLeaveTheOpenPageAsItWas)
+{
+    struct Case {
+        const char* control;
+        QString address;
+    };
+    const Case cases[] = {
+        {"index", settings::homePageAddress},
+        {"Documents", settings::documentLibraryAddress},
+        {"bing", settings::siteSearchAddress},
+        {"update", settings::newVersionArticleAddress},
+    };
+    start();
+    typeReuseRateFigures();
+    CalculatorPage* open = page();
+    const QPointer<CalculatorPage> alive = open;
+    const QStringList rows = open->findChild<ResultList*>(QStringLiteral("List1"))->rows();
+    QWidget* focus = QApplication::focusWidget();
+    QSignalSpy activations(window().pageArea(), &QMdiArea::subWindowActivated);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        desktop.webLinks.clear();
+        ShowWatch watch;
+        choose(c.control);
+        choose(c.control);
+        EXPECT_EQ(desktop.webLinks, QStringList({c.address, c.address})) << "each choice opens the address";
+        EXPECT_TRUE(watch.shown.isEmpty()) << watch.shown.join(u',').toStdString();
+        ASSERT_FALSE(alive.isNull());
+        EXPECT_EQ(page(), open);
+        EXPECT_EQ(window().pageArea()->subWindowList().size(), 1);
+        EXPECT_EQ(box("Text1")->text(), QStringLiteral("3"));
+        EXPECT_EQ(box("Text2")->text(), QStringLiteral("1"));
+        EXPECT_EQ(open->findChild<ResultList*>(QStringLiteral("List1"))->rows(), rows);
+        EXPECT_EQ(QApplication::focusWidget(), focus);
+        EXPECT_FALSE(window().findChild<LinkWindow*>()) << "unloaded within the step";
+    }
+    EXPECT_EQ(activations.count(), 0);
+    EXPECT_TRUE(desktop.explorerAddresses.isEmpty());
+}
+
+TEST(Settings, AddressesAreBuiltOnThePublishersSite)
+{
+    const QUrl home(settings::homePageAddress);
+    ASSERT_TRUE(home.isValid());
+    EXPECT_EQ(home.host(), settings::publisherSiteDomain);
+    EXPECT_EQ(settings::documentLibraryAddress, settings::homePageAddress + QStringLiteral("/documents/"));
+    EXPECT_EQ(settings::newVersionArticleAddress, settings::homePageAddress + QStringLiteral("/?p=7883"));
+    const QUrl search(settings::siteSearchAddress);
+    EXPECT_EQ(search.path(), QStringLiteral("/search"));
+    EXPECT_TRUE(settings::siteSearchAddress.endsWith(QStringLiteral("/search?q=site%3a") + home.host()));
+    EXPECT_TRUE(settings::supportEmailAddress.endsWith(QStringLiteral(".example")));
+    // Addresses stay under the reserved top-level domain, so none reaches a real site.
+    for (const QString& address : {settings::homePageAddress, settings::documentLibraryAddress,
+                                   settings::siteSearchAddress, settings::newVersionArticleAddress,
+                                   settings::zoningPlatformAddress})
+        EXPECT_TRUE(QUrl(address).host().endsWith(QStringLiteral(".example"))) << address.toStdString();
+}
+
+class AboutPage : public MainWindow {};
+
+TEST_F(AboutPage, ShowsTheNotesTheHistoryAndFrameCaptionsWithTheirBlanks)
+{
+    start();
+    ASSERT_EQ(page()->objectName(), QStringLiteral("Form1"));
+    EXPECT_EQ(page()->findChild<NotesPanel*>(QStringLiteral("Label1"))->notes(),
+              QStringLiteral("1、本程序由Quillmarsh网站发布，并提供技术支持。\r\n\r\n"
+                             "2、倘若您在使用过程中发现任何问题，烦请 Email 至 support@quillmarsh.example 。\r\n\r\n"
+                             "3、若需获取更多资源，请访问Quillmarsh网站。"));
+    EXPECT_EQ(page()->findChild<NotesPanel*>(QStringLiteral("Label2"))->notes(),
+              QStringLiteral("2023-09-01，“Brannoch”程序更名为“Vellacor”。\r\n\r\n"
+                             "2023-05-31，“Brannoch”程序首次发布。\r\n\r\n"
+                             "2023-02-24，“Brannoch”项目启动。"));
+    const auto* frame1 = page()->findChild<Frame*>(QStringLiteral("Frame1"));
+    EXPECT_EQ(frame1->title(), QStringLiteral(" 相关说明 "));
+    EXPECT_EQ(frame1->captionColour(), systemColour(SystemColour::WindowText));
+    EXPECT_EQ(page()->findChild<Frame*>(QStringLiteral("Frame2"))->title(), QStringLiteral(" 发展历程 "));
+    const auto* logo = page()->findChild<PictureBox*>(QStringLiteral("Picture1"));
+    EXPECT_EQ(logo->geometry(), QRect(153, 8, 348, 90));
+    EXPECT_EQ(logo->pixmap().deviceIndependentSize(), QSizeF(348, 90));
+    EXPECT_EQ(page()->findChild<PictureBox*>(QStringLiteral("Picture2"))->pixmap().deviceIndependentSize(),
+              QSizeF(330, 90));
+}
+
+TEST_F(AboutPage, OnlyTheLogoReactsToAClickAndOpensTheHomePageEachTime)
+{
+    start();
+    for (const char* name : {"Picture2", "Frame1", "Label1", "Frame2", "Label2"})
+        QTest::mouseClick(page()->findChild<QWidget*>(QString::fromLatin1(name)), Qt::LeftButton);
+    EXPECT_TRUE(desktop.explorerAddresses.isEmpty());
+    auto* logo = page()->findChild<PictureBox*>(QStringLiteral("Picture1"));
+    QTest::mouseClick(logo, Qt::LeftButton);
+    QTest::mouseClick(logo, Qt::LeftButton);
+    EXPECT_EQ(desktop.explorerAddresses, QStringList({settings::homePageAddress, settings::homePageAddress}));
+    // A press that leaves the logo before its release is no click.
+    QTest::mousePress(logo, Qt::LeftButton);
+    QTest::mouseRelease(logo, Qt::LeftButton, {}, QPoint(-5, -5));
+    EXPECT_EQ(desktop.explorerAddresses.size(), 2);
+    EXPECT_TRUE(desktop.webLinks.isEmpty());
+    EXPECT_EQ(page()->objectName(), QStringLiteral("Form1"));
+}
+
+} // namespace

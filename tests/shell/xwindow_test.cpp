@@ -1,0 +1,175 @@
+// The built program in a real X server: its main window must appear under
+// its caption and show something drawn.
+
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <optional>
+
+namespace {
+
+const QString caption = QStringLiteral("Vellacor | Quillmarsh");
+
+// An Xvfb of its own on a display number it picks, so parallel runs never meet.
+class VirtualDisplay {
+public:
+    VirtualDisplay()
+    {
+        int fds[2];
+        if (pipe(fds) != 0)
+            return;
+        server_.setProgram(QStringLiteral("Xvfb"));
+        server_.setArguments({QStringLiteral("-displayfd"), QString::number(fds[1]), QStringLiteral("-screen"),
+                              QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                              QStringLiteral("tcp")});
+        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        server_.start();
+        close(fds[1]);
+        if (server_.waitForStarted(5000))
+            display_ = readDisplay(fds[0]);
+        close(fds[0]);
+    }
+    ~VirtualDisplay()
+    {
+        server_.terminate();
+        if (!server_.waitForFinished(5000))
+            server_.kill();
+        server_.waitForFinished(1000);
+    }
+    // ":N", empty when the server did not come up.
+    QString name() const { return display_; }
+
+private:
+    static QString readDisplay(int fd)
+    {
+        QByteArray number;
+        const QDeadlineTimer deadline(15000);
+        while (!number.endsWith('\n') && !deadline.hasExpired()) {
+            pollfd p{fd, POLLIN, 0};
+            if (poll(&p, 1, static_cast<int>(deadline.remainingTime())) <= 0)
+                break;
+            char c;
+            if (read(fd, &c, 1) != 1)
+                break;
+            number.append(c);
+        }
+        number = number.trimmed();
+        return number.isEmpty() ? QString() : u':' + QString::fromLatin1(number);
+    }
+
+    QProcess server_;
+    QString display_;
+};
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+struct Screenshot {
+    int width = 0;
+    int height = 0;
+    int distinctColours = 0;
+    double commonestShare = 1; // of the pixels in the commonest colour
+};
+
+quint32 bigEndian(const QByteArray& data, qsizetype at)
+{
+    const auto* b = reinterpret_cast<const uchar*>(data.constData() + at);
+    return (quint32(b[0]) << 24) | (quint32(b[1]) << 16) | (quint32(b[2]) << 8) | quint32(b[3]);
+}
+
+// Reads a 32-bit TrueColor XWD dump as xwd writes it.
+std::optional<Screenshot> readXwd(const QByteArray& data)
+{
+    if (data.size() < 100)
+        return std::nullopt;
+    const quint32 headerSize = bigEndian(data, 0);
+    const int width = static_cast<int>(bigEndian(data, 16));
+    const int height = static_cast<int>(bigEndian(data, 20));
+    const quint32 bitsPerPixel = bigEndian(data, 44);
+    const quint32 bytesPerLine = bigEndian(data, 48);
+    const quint32 colours = bigEndian(data, 76);
+    const qsizetype pixels = headerSize + qsizetype(colours) * 12;
+    if (bitsPerPixel != 32 || width <= 0 || height <= 0 || data.size() < pixels + qsizetype(bytesPerLine) * height)
+        return std::nullopt;
+    QHash<quint32, int> counts;
+    for (int y = 0; y < height; ++y) {
+        const auto* line = reinterpret_cast<const quint32*>(data.constData() + pixels + qsizetype(bytesPerLine) * y);
+        for (int x = 0; x < width; ++x)
+            ++counts[line[x] & 0xffffff];
+    }
+    int commonest = 0;
+    for (const int count : counts)
+        commonest = std::max(commonest, count);
+    return Screenshot{width, height, static_cast<int>(counts.size()), double(commonest) / (double(width) * height)};
+}
+
+TEST(RealWindow, TheProgramShowsItsMainWindowUnderItsCaption)
+{
+    const VirtualDisplay display;
+    ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start (scripts/setup.sh installs it)";
+
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("DISPLAY"), display.name());
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QStringLiteral(VELLACOR_PROGRAM), {});
+    ASSERT_TRUE(program.waitForStarted(5000));
+
+    // Wait for the window to be mapped.
+    QString info;
+    const QDeadlineTimer deadline(30000);
+    while (!deadline.hasExpired() && program.state() == QProcess::Running) {
+        info = run(QStringLiteral("xwininfo"), {QStringLiteral("-display"), display.name(), QStringLiteral("-name"), caption});
+        if (info.contains(QStringLiteral("Map State: IsViewable")))
+            break;
+        QThread::msleep(100);
+    }
+    ASSERT_TRUE(info.contains(QStringLiteral("Map State: IsViewable"))) << info.toStdString();
+    const QString id = QRegularExpression(QStringLiteral("Window id: (0x[0-9a-f]+)")).match(info).captured(1);
+    ASSERT_FALSE(id.isEmpty());
+
+    // Give the first paint a moment, then look at what the window shows.
+    QTemporaryDir dir;
+    const QString dump = dir.filePath(QStringLiteral("window.xwd"));
+    std::optional<Screenshot> shot;
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        QThread::msleep(100);
+        run(QStringLiteral("xwd"), {QStringLiteral("-display"), display.name(), QStringLiteral("-id"), id,
+                                    QStringLiteral("-silent"), QStringLiteral("-out"), dump});
+        QFile file(dump);
+        if (file.open(QIODevice::ReadOnly))
+            shot = readXwd(file.readAll());
+        if (shot && shot->distinctColours >= 16 && shot->commonestShare < 0.9)
+            break;
+    }
+    program.kill();
+    program.waitForFinished(5000);
+
+    ASSERT_TRUE(shot) << "no screenshot of the window";
+    EXPECT_GE(shot->width, 659);
+    EXPECT_GE(shot->height, 622);
+    // Menus, the About page's texts and pictures and the status bar: many colours, no single one near all.
+    EXPECT_GE(shot->distinctColours, 16);
+    EXPECT_LT(shot->commonestShare, 0.9);
+}
+
+} // namespace
