@@ -1,0 +1,59 @@
+#include "coordinatelist.h"
+
+#include "systemcolour.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace vellacor {
+
+CoordinateList::CoordinateList(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette pal = palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Base, systemColour(SystemColour::Menu));
+    setPalette(pal);
+}
+
+void CoordinateList::setLine(const QString& line)
+{
+    clear();
+    addItem(line);
+}
+
+void CoordinateList::clearLine() { clear(); }
+
+QString CoordinateList::line() const { return count() > 0 ? item(0)->text() : QString(); }
+
+void CoordinateList::mousePressEvent(QMouseEvent* event)
+{
+    QListWidget::mousePressEvent(event);
+    pressedOnLine_ = event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid();
+}
+
+void CoordinateList::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    const bool chosen = pressedOnLine_ && event->button() == Qt::LeftButton &&
+                        indexAt(event->position().toPoint()).isValid();
+    pressedOnLine_ = false;
+    if (chosen)
+        Q_EMIT clicked();
+}
+
+// Tabbing into the list makes its line current without choosing it; an arrow
+// key then chooses it, so the test is on the selection, not the current row.
+void CoordinateList::keyPressEvent(QKeyEvent* event)
+{
+    const QList<QListWidgetItem*> before = selectedItems();
+    QListWidget::keyPressEvent(event);
+    const QList<QListWidgetItem*> after = selectedItems();
+    if (!after.isEmpty() && after != before)
+        Q_EMIT clicked();
+}
+
+} // namespace vellacor
