@@ -45,11 +45,25 @@ void CoordinateList::mouseReleaseEvent(QMouseEvent* event)
         Q_EMIT clicked();
 }
 
-// Tabbing into the list makes its line current without choosing it; an arrow
-// key then chooses it, so the test is on the selection, not the current row.
+// Tabbing into the list makes its line current without choosing it, and an
+// arrow key would then find no other line to move to; so while nothing is
+// chosen a move starts from before the line, and chooses it.
 void CoordinateList::keyPressEvent(QKeyEvent* event)
 {
     const QList<QListWidgetItem*> before = selectedItems();
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (before.isEmpty())
+            setCurrentRow(-1);
+        break;
+    default:
+        break;
+    }
     QListWidget::keyPressEvent(event);
     const QList<QListWidgetItem*> after = selectedItems();
     if (!after.isEmpty() && after != before)
