@@ -3,14 +3,11 @@
 #include "systemcolour.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 namespace vellacor {
 
-CoordinateList::CoordinateList(QWidget* parent) : QListWidget(parent)
+CoordinateList::CoordinateList(QWidget* parent) : LineList(parent)
 {
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette pal = palette();
@@ -28,22 +25,6 @@ void CoordinateList::setLine(const QString& line)
 void CoordinateList::clearLine() { clear(); }
 
 QString CoordinateList::line() const { return count() > 0 ? item(0)->text() : QString(); }
-
-void CoordinateList::mousePressEvent(QMouseEvent* event)
-{
-    QListWidget::mousePressEvent(event);
-    pressedOnLine_ = event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid();
-}
-
-void CoordinateList::mouseReleaseEvent(QMouseEvent* event)
-{
-    QListWidget::mouseReleaseEvent(event);
-    const bool chosen = pressedOnLine_ && event->button() == Qt::LeftButton &&
-                        indexAt(event->position().toPoint()).isValid();
-    pressedOnLine_ = false;
-    if (chosen)
-        Q_EMIT clicked();
-}
 
 // Tabbing into the list makes its line current without choosing it, and an
 // arrow key would then find no other line to move to; so while nothing is
@@ -64,7 +45,7 @@ void CoordinateList::keyPressEvent(QKeyEvent* event)
     default:
         break;
     }
-    QListWidget::keyPressEvent(event);
+    LineList::keyPressEvent(event);
     const QList<QListWidgetItem*> after = selectedItems();
     if (!after.isEmpty() && after != before)
         Q_EMIT clicked();

@@ -1,13 +1,13 @@
 #pragma once
 
-#include <QListWidget>
+#include "linelist.h"
 
 namespace vellacor {
 
 // The one-line list that shows a coordinate converter's result. Only the
 // converter writes it; the user's choice of its line, with the mouse or with
 // the keyboard, raises Click, and writing or clearing the line raises nothing.
-class CoordinateList : public QListWidget {
+class CoordinateList : public LineList {
     Q_OBJECT
 public:
     explicit CoordinateList(QWidget* parent = nullptr);
@@ -17,16 +17,8 @@ public:
     // The line shown, or an empty text when the list holds none.
     QString line() const;
 
-Q_SIGNALS:
-    void clicked();
-
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    bool pressedOnLine_ = false;
 };
 
 } // namespace vellacor

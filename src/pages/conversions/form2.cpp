@@ -57,30 +57,12 @@ QFont signFont(const QFont& pageFont)
 Form2::Form2(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, windowName, caption, parent)
 {
     // The degrees-minutes-seconds converter, on the page itself.
-    Label1 = addLabel(this, "Label1", QStringLiteral("经度："), {360, 360, 735, 375});
-    Text1 = addTextBox(this, "Text1", {960, 360, 975, 315});
-    Label3 = addSign(this, "Label3", QStringLiteral("°"), {2040, 240, 375, 375});
-    Text2 = addTextBox(this, "Text2", {2280, 360, 975, 315});
-    Label4 = addSign(this, "Label4", QStringLiteral("′"), {3360, 240, 375, 375});
-    Text3 = addTextBox(this, "Text3", {3600, 360, 975, 315});
-    Label5 = addSign(this, "Label5", QStringLiteral("″"), {4680, 240, 375, 375});
-    Label14 = addLabel(this, "Label14", QStringLiteral("经度："), {5760, 360, 735, 375});
-    List1 = new CoordinateList(this);
-    List1->setObjectName(QStringLiteral("List1"));
-    List1->setGeometry(toPixels({6360, 360, 3255, 315}));
-
-    Label2 = addLabel(this, "Label2", QStringLiteral("纬度："), {360, 960, 735, 375});
-    Text4 = addTextBox(this, "Text4", {960, 960, 975, 315});
-    Label6 = addSign(this, "Label6", QStringLiteral("°"), {2040, 840, 375, 375});
-    Text5 = addTextBox(this, "Text5", {2280, 960, 975, 315});
-    Label7 = addSign(this, "Label7", QStringLiteral("′"), {3360, 840, 375, 375});
-    Text6 = addTextBox(this, "Text6", {3600, 960, 975, 315});
-    Label8 = addSign(this, "Label8", QStringLiteral("″"), {4680, 840, 375, 375});
-    Label15 = addLabel(this, "Label15", QStringLiteral("纬度："), {5760, 960, 735, 375});
-    List2 = new CoordinateList(this);
-    List2->setObjectName(QStringLiteral("List2"));
-    List2->setGeometry(toPixels({6360, 960, 3255, 315}));
-
+    std::tie(Label1, Text1, Label3, Text2, Label4, Text3, Label5, Label14, List1) =
+        addDmsRow(360, {"Label1", "Text1", "Label3", "Text2", "Label4", "Text3", "Label5", "Label14", "List1"},
+                  QStringLiteral("经度："));
+    std::tie(Label2, Text4, Label6, Text5, Label7, Text6, Label8, Label15, List2) =
+        addDmsRow(960, {"Label2", "Text4", "Label6", "Text5", "Label7", "Text6", "Label8", "Label15", "List2"},
+                  QStringLiteral("纬度："));
     addChevrons(this, 1, 5160);
 
     Command1 = new QPushButton(QStringLiteral("应用到") + platformName + QStringLiteral("平台"), this);
@@ -106,20 +88,10 @@ Form2::Form2(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, window
 
     // The decimal converter, kept for the odd occasion.
     Frame2 = addInputFrame(this, "Frame2", QStringLiteral("以备不时之需"), {240, 4920, 9375, 1695});
-    Label9 = addLabel(Frame2, "Label9", QStringLiteral("经度："), {120, 480, 735, 375});
-    Text7 = addTextBox(Frame2, "Text7", {720, 480, 3615, 315});
-    Label10 = addSign(Frame2, "Label10", QStringLiteral("°"), {4440, 360, 375, 375});
-    Label16 = addLabel(Frame2, "Label16", QStringLiteral("经度："), {5520, 480, 735, 375});
-    List3 = new CoordinateList(Frame2);
-    List3->setObjectName(QStringLiteral("List3"));
-    List3->setGeometry(toPixels({6120, 480, 3135, 315}));
-    Label11 = addLabel(Frame2, "Label11", QStringLiteral("纬度："), {120, 960, 735, 375});
-    Text8 = addTextBox(Frame2, "Text8", {720, 960, 3615, 315});
-    Label12 = addSign(Frame2, "Label12", QStringLiteral("°"), {4440, 840, 375, 375});
-    Label17 = addLabel(Frame2, "Label17", QStringLiteral("纬度："), {5520, 960, 735, 375});
-    List4 = new CoordinateList(Frame2);
-    List4->setObjectName(QStringLiteral("List4"));
-    List4->setGeometry(toPixels({6120, 960, 3135, 315}));
+    std::tie(Label9, Text7, Label10, Label16, List3) =
+        addDecimalRow(480, {"Label9", "Text7", "Label10", "Label16", "List3"}, QStringLiteral("经度："));
+    std::tie(Label11, Text8, Label12, Label17, List4) =
+        addDecimalRow(960, {"Label11", "Text8", "Label12", "Label17", "List4"}, QStringLiteral("纬度："));
 
     addChevrons(Frame2, 7, 4920);
 
@@ -136,6 +108,42 @@ Form2::Form2(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, window
     connect(List3, &CoordinateList::clicked, this, [this] { copyCoordinateValue(List3, longitudePrefix); });
     connect(List4, &CoordinateList::clicked, this, [this] { copyCoordinateValue(List4, latitudePrefix); });
     connect(Command1, &QPushButton::clicked, this, &Form2::applyCoordinatesToPlatform);
+}
+
+// One row of the degrees-minutes-seconds converter: caption, the three boxes
+// each with its sign, the result caption and the result list.
+std::tuple<QLabel*, QLineEdit*, QLabel*, QLineEdit*, QLabel*, QLineEdit*, QLabel*, QLabel*, CoordinateList*>
+Form2::addDmsRow(int top, const std::array<const char*, 9>& names, const QString& axis)
+{
+    const int signTop = top - 120;
+    return {addLabel(this, names[0], axis, {360, top, 735, 375}),
+            addTextBox(this, names[1], {960, top, 975, 315}),
+            addSign(this, names[2], QStringLiteral("°"), {2040, signTop, 375, 375}),
+            addTextBox(this, names[3], {2280, top, 975, 315}),
+            addSign(this, names[4], QStringLiteral("′"), {3360, signTop, 375, 375}),
+            addTextBox(this, names[5], {3600, top, 975, 315}),
+            addSign(this, names[6], QStringLiteral("″"), {4680, signTop, 375, 375}),
+            addLabel(this, names[7], axis, {5760, top, 735, 375}),
+            addCoordinateList(this, names[8], {6360, top, 3255, 315})};
+}
+
+// One row of the decimal converter inside Frame2.
+std::tuple<QLabel*, QLineEdit*, QLabel*, QLabel*, CoordinateList*>
+Form2::addDecimalRow(int top, const std::array<const char*, 5>& names, const QString& axis)
+{
+    return {addLabel(Frame2, names[0], axis, {120, top, 735, 375}),
+            addTextBox(Frame2, names[1], {720, top, 3615, 315}),
+            addSign(Frame2, names[2], QStringLiteral("°"), {4440, top - 120, 375, 375}),
+            addLabel(Frame2, names[3], axis, {5520, top, 735, 375}),
+            addCoordinateList(Frame2, names[4], {6120, top, 3135, 315})};
+}
+
+CoordinateList* Form2::addCoordinateList(QWidget* parent, const char* name, Twips at)
+{
+    auto* list = new CoordinateList(parent);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setGeometry(toPixels(at));
+    return list;
 }
 
 QLabel* Form2::addSign(QWidget* parent, const char* name, const QString& sign, Twips at)

@@ -3,6 +3,9 @@
 #include "calculatorpage.h"
 #include "coordinates.h"
 
+#include <array>
+#include <tuple>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -65,6 +68,11 @@ private:
     void applyCoordinatesToPlatform();
     void resetCoordinateInputs();
 
+    std::tuple<QLabel*, QLineEdit*, QLabel*, QLineEdit*, QLabel*, QLineEdit*, QLabel*, QLabel*, CoordinateList*>
+    addDmsRow(int top, const std::array<const char*, 9>& names, const QString& axis);
+    std::tuple<QLabel*, QLineEdit*, QLabel*, QLabel*, CoordinateList*>
+    addDecimalRow(int top, const std::array<const char*, 5>& names, const QString& axis);
+    CoordinateList* addCoordinateList(QWidget* parent, const char* name, Twips at);
     QLabel* addSign(QWidget* parent, const char* name, const QString& sign, Twips at);
     void addChevrons(QWidget* parent, int firstLine, int x);
 

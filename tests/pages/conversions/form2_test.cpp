@@ -202,6 +202,10 @@ TEST(Form2, TypingConvertsAndMovesTheCaretByTextLength)
     EXPECT_EQ(focusName(), u"Text6");
     EXPECT_EQ(line(h, QStringLiteral("List2")), u"23.12344444°");
 
+    // The length is counted in characters: one character outside the basic plane stays.
+    h.focus(QStringLiteral("Text5"));
+    h.write(QStringLiteral("Text5"), QStringLiteral("😀"));
+    EXPECT_EQ(focusName(), u"Text5");
     // Only the length counts: a pasted word moves the caret and says nothing.
     h.write(QStringLiteral("Text4"), QStringLiteral("ab"));
     EXPECT_EQ(focusName(), u"Text5");
