@@ -27,8 +27,11 @@ int main(int argc, char* argv[])
     for (const PageInfo& info : registry.pages()) {
         CalculatorPage* page = info.create(desktop);
         window.addTab(page, info.caption);
+        // A page that shows itself in its load step brings its own tab forward.
+        page->setPresenter([&window](CalculatorPage& shown) { window.setCurrentWidget(&shown); });
         page->runLoadStep();
     }
+    window.setCurrentIndex(0);
     window.show();
     return QApplication::exec();
 }

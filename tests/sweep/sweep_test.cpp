@@ -83,9 +83,15 @@ void sweepChoices(PageHarness& h)
     for (ChoiceList* list : page.findChildren<ChoiceList*>()) {
         if (!list->isEnabled())
             continue;
+        const int chosen = list->currentIndex();
         for (int i = 0; i < list->count(); ++i) {
             h.pick(list->objectName(), i);
             checkResults(page, list->objectName() + QStringLiteral(" entry ") + QString::number(i));
+        }
+        // Back to the entry it had, so that boxes a later entry locks are swept too.
+        if (chosen >= 0 && list->isEnabled()) {
+            h.pick(list->objectName(), chosen);
+            checkResults(page, list->objectName() + QStringLiteral(" entry ") + QString::number(chosen));
         }
     }
     for (OptionButton* option : page.findChildren<OptionButton*>()) {

@@ -1,0 +1,86 @@
+#include "form7.h"
+
+#include "choicelist.h"
+#include "frame.h"
+#include "notespanel.h"
+#include "pageoperations.h"
+#include "resultlist.h"
+#include "standardcoal.h"
+#include "tabletexts.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+namespace vellacor {
+
+namespace {
+QString text(std::u16string_view view) { return QStringView(view).toString(); }
+} // namespace
+
+Form7::Form7(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, windowName, caption, parent)
+{
+    Frame1 = addInputFrame(this, "Frame1", QStringLiteral("能源信息"), {240, 240, 3855, 2055});
+    // The captions start further left than on most pages so that the list
+    // shows its longest fuel name whole.
+    Label1 = addLabel(Frame1, "Label1", QStringLiteral("能源品种："), {120, 500, 1095, 255});
+    Combo1 = addChoiceList(Frame1, "Combo1", {1200, 480, 2535, 315});
+    Label2 = addLabel(Frame1, "Label2", QStringLiteral("能源用量："), {120, 1040, 1095, 255});
+    Text1 = addTextBox(Frame1, "Text1", {1200, 1020, 1455, 315});
+    Label3 = addLabel(Frame1, "Label3", QString(), {2760, 1040, 975, 255});
+    Label4 = addLabel(Frame1, "Label4", QStringLiteral("低位发热量："), {120, 1580, 1095, 255});
+    Text2 = addTextBox(Frame1, "Text2", {1200, 1560, 1455, 315});
+    Label5 = addLabel(Frame1, "Label5", QString(), {2760, 1580, 975, 255});
+    Frame2 = addNotesFrame(this, "Frame2", {240, 2520, 3855, 5895});
+    Label6 = addNotes(Frame2, "Label6", {120, 360, 3615, 5415});
+    Frame3 = addResultsFrame(this, "Frame3", {4320, 240, 5295, 8175});
+    List1 = addResultList(Frame3, "List1", {120, 375, 5055, 7710});
+
+    connect(Combo1, &ChoiceList::clicked, this, &Form7::Combo1_Click);
+    connect(Text1, &QLineEdit::textChanged, this, &Form7::recomputeStandardCoal);
+    connect(Text2, &QLineEdit::textChanged, this, &Form7::recomputeStandardCoal);
+    connect(List1, &ResultList::clicked, this, [this] { copyResults(List1); });
+}
+
+void Form7::load()
+{
+    fillChoiceList(Combo1, tableTexts(FuelHeatValue, &FuelHeatValueRow::name));
+    Label3->setText(QStringLiteral("t"));
+    Label6->setNotes(QStringLiteral(
+        "1、本模块提供的能源低位发热量缺省值采用《一套表统计调查制度》（国家统计局制定，2022 年 10 月）提供的数据。\r\n\r\n"
+        "2、标准煤单位符号记作：ce；吨标准煤记作：tce ，千克标准煤记作：kgce 。\r\n\r\n"
+        "3、1 kgce = 7000 kcal = 29307.6 kJ 。\r\n\r\n"
+        "4、单位转换，以 J 为例：1 TJ = 1000 GJ ，1 GJ =1000 MJ ，1 MJ = 1000 kJ ，1 kJ = 1000 J 。\r\n\r\n"
+        "5、换算结果保留 3 位小数。"));
+    setTabOrder({Combo1, Text1, Text2, List1});
+    showAndFocus(Text1);
+}
+
+void Form7::Combo1_Click()
+{
+    const int index = Combo1->currentIndex();
+    if (index < 0 || index >= int(FuelHeatValue.size()))
+        return;
+    applyFuelDefaults(FuelHeatValue[std::size_t(index)]);
+}
+
+void Form7::applyFuelDefaults(const FuelHeatValueRow& row)
+{
+    // The units go first: writing the heat value recomputes, and the formula
+    // is chosen by the units shown.
+    Label3->setText(text(row.amountUnit));
+    Label5->setText(text(row.heatValueUnit));
+    Text2->setText(text(row.defaultHeatValue));
+    // Only the enabled state: the box keeps its colours and takes the platform's disabled look.
+    Text2->setEnabled(row.heatValueEditable);
+    showAndFocus(Text1);
+    recomputeStandardCoal();
+}
+
+void Form7::recomputeStandardCoal()
+{
+    List1->clearRows();
+    List1->addRows(standardCoalRows({Combo1->currentText(), Label2->text(), Text1->text(), Label3->text(),
+                                     Label4->text(), Text2->text(), Label5->text()}));
+}
+
+} // namespace vellacor

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "calculatorpage.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace vellacor {
+
+class ChoiceList;
+class Frame;
+class NotesPanel;
+class ResultList;
+struct FuelHeatValueRow;
+
+// 标准煤: an amount of one energy carrier in tonnes of standard coal equivalent.
+class Form7 final : public CalculatorPage {
+    Q_OBJECT
+public:
+    static inline const QString windowName = QStringLiteral("Form7");
+    static inline const QString caption = QStringLiteral("标准煤");
+    static inline const QString menuControl = QStringLiteral("standard_coal");
+
+    explicit Form7(Desktop& desktop, QWidget* parent = nullptr);
+
+protected:
+    void load() override;
+
+private:
+    void Combo1_Click();
+    void applyFuelDefaults(const FuelHeatValueRow& row);
+    void recomputeStandardCoal();
+
+    Frame* Frame1;
+    QLabel* Label1;
+    ChoiceList* Combo1;
+    QLabel* Label2;
+    QLineEdit* Text1;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLineEdit* Text2;
+    QLabel* Label5;
+    Frame* Frame2;
+    NotesPanel* Label6;
+    Frame* Frame3;
+    ResultList* List1;
+};
+
+} // namespace vellacor

@@ -1,0 +1,39 @@
+#include "formulalabel.h"
+
+#include "twips.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+namespace vellacor {
+
+FormulaLabel::FormulaLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    // The label spans the boxes of its row; clicks go through to them.
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void FormulaLabel::addSymbol(const QString& symbol, int fromTwips, int toTwips, Qt::Alignment alignment)
+{
+    symbols_.append({symbol, fromTwips, toTwips, alignment});
+    setText(text().isEmpty() ? symbol : text() + u' ' + symbol);
+}
+
+void FormulaLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    for (const Symbol& symbol : symbols_) {
+        const QRect span(fromTwips(symbol.from), 0, fromTwips(symbol.to) - fromTwips(symbol.from), height());
+        // A font wider than the one the page was drawn for would push a symbol
+        // under the next box; such a symbol is drawn smaller instead.
+        QFont symbolFont = font();
+        while (QFontMetrics(symbolFont).horizontalAdvance(symbol.text) > span.width() && symbolFont.pointSizeF() > 6)
+            symbolFont.setPointSizeF(symbolFont.pointSizeF() - 0.5);
+        painter.setFont(symbolFont);
+        painter.drawText(span, static_cast<int>(symbol.alignment | Qt::AlignVCenter), symbol.text);
+    }
+}
+
+} // namespace vellacor
