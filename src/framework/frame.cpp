@@ -13,6 +13,12 @@ Frame::Frame(const QString& caption, QColor captionColour, QWidget* parent)
     setFlat(true);
 }
 
+void Frame::setCaptionColour(const QColor& colour)
+{
+    captionColour_ = colour;
+    update();
+}
+
 void Frame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

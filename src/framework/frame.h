@@ -14,6 +14,7 @@ public:
     explicit Frame(const QString& caption, QColor captionColour, QWidget* parent = nullptr);
 
     QColor captionColour() const { return captionColour_; }
+    void setCaptionColour(const QColor& colour);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

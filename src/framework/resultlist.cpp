@@ -3,15 +3,12 @@
 #include "resultrows.h"
 
 #include <QKeyEvent>
-#include <QMouseEvent>
 
 namespace vellacor {
 
-ResultList::ResultList(QWidget* parent) : QListWidget(parent)
+ResultList::ResultList(QWidget* parent) : LineList(parent)
 {
-    setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
@@ -30,26 +27,10 @@ QStringList ResultList::rows() const
     return out;
 }
 
-void ResultList::mousePressEvent(QMouseEvent* event)
-{
-    QListWidget::mousePressEvent(event);
-    pressedRow_ = event->button() == Qt::LeftButton ? indexAt(event->position().toPoint()).row() : -1;
-}
-
-void ResultList::mouseReleaseEvent(QMouseEvent* event)
-{
-    QListWidget::mouseReleaseEvent(event);
-    const int row = indexAt(event->position().toPoint()).row();
-    const bool chosen = event->button() == Qt::LeftButton && row >= 0 && row == pressedRow_;
-    pressedRow_ = -1;
-    if (chosen)
-        Q_EMIT clicked();
-}
-
 void ResultList::keyPressEvent(QKeyEvent* event)
 {
     const int before = currentRow();
-    QListWidget::keyPressEvent(event);
+    LineList::keyPressEvent(event);
     if (currentRow() != before && currentRow() >= 0)
         Q_EMIT clicked();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QListWidget>
+#include "linelist.h"
 
 namespace vellacor {
 
@@ -9,7 +9,7 @@ class ResultRows;
 // The results list of a page: one text row per line, written only by the
 // program. A row chosen by the user, with the mouse or by moving the selection
 // with the keyboard, raises Click; filling and clearing the list raise nothing.
-class ResultList : public QListWidget {
+class ResultList : public LineList {
     Q_OBJECT
 public:
     explicit ResultList(QWidget* parent = nullptr);
@@ -19,16 +19,8 @@ public:
     void addRows(const ResultRows& rows);
     QStringList rows() const;
 
-Q_SIGNALS:
-    void clicked();
-
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    int pressedRow_ = -1;
 };
 
 } // namespace vellacor

@@ -202,6 +202,23 @@ TEST_F(WidgetTest, GreyingAnInputKeepsItsTextAndGreysItsLabelsAndLines)
     EXPECT_EQ(inputBackground(box), tint);
 }
 
+TEST_F(WidgetTest, AThickLineIsDrawnWholeAroundItsEndPoints)
+{
+    // A stroke 3 pixels wide from (30, 10) to (10, 20) pixels: its ends and
+    // the pixels beside them must not be clipped by the shape's own bounds.
+    auto* line = add(new LineShape(450, 150, 150, 300, &window));
+    line->setColour(QColor(255, 0, 0));
+    line->setPenWidth(3);
+    const QImage image = window.grab().toImage();
+    for (const QPoint p : {QPoint(30, 10), QPoint(30, 9), QPoint(10, 20), QPoint(10, 21), QPoint(20, 15),
+                           QPoint(20, 14), QPoint(20, 16)}) {
+        SCOPED_TRACE(testing::Message() << p.x() << "," << p.y());
+        const QColor c = image.pixelColor(p);
+        EXPECT_GT(c.red(), 120);
+        EXPECT_LT(c.green(), 160);
+    }
+}
+
 TEST(CopyResultsToClipboard, PutsEveryRowAndConfirms)
 {
     test::FakeDesktop desktop;

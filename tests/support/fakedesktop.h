@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 
 namespace vellacor::test {
 
@@ -25,6 +26,8 @@ public:
                       Answer defaultButton) override
     {
         messages.append({text, title, buttons, icon, defaultButton});
+        if (whileShowing)
+            whileShowing(messages.back());
         if (answers.empty())
             return Answer::Ok;
         const Answer answer = answers.front();
@@ -38,6 +41,10 @@ public:
     }
     void openWebLink(const QString& address) override { webLinks.append(address); }
     void openInExplorer(const QString& address) override { explorerAddresses.append(address); }
+
+    // Runs while each message box is up, before it is answered: a test can
+    // look at the page as the user sees it behind the box.
+    std::function<void(const MessageBox&)> whileShowing;
 
     // The answers the next message boxes get, in order; OK once they run out.
     std::deque<Answer> answers;

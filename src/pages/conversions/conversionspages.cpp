@@ -1,5 +1,6 @@
 #include "conversionspages.h"
 
+#include "form2.h"
 #include "form23.h"
 #include "form26.h"
 #include "form7.h"
@@ -9,6 +10,7 @@ namespace vellacor {
 
 void registerConversionPages(PageRegistry& registry)
 {
+    registry.add(pageInfo<Form2>());
     registry.add(pageInfo<Form7>());
     registry.add(pageInfo<Form23>());
     registry.add(pageInfo<Form26>());
