@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "frame.h"
 #include "lineshape.h"
+#include "listbox.h"
 #include "notespanel.h"
 #include "optionbutton.h"
 #include "pageoperations.h"
@@ -127,6 +128,11 @@ NotesPanel* CalculatorPage::addNotes(QWidget* parent, const char* name, Twips at
 ResultList* CalculatorPage::addResultList(QWidget* parent, const char* name, Twips at)
 {
     return place(new ResultList, parent, name, at);
+}
+
+ListBox* CalculatorPage::addListBox(QWidget* parent, const char* name, Twips at)
+{
+    return place(new ListBox, parent, name, at);
 }
 
 LineShape* CalculatorPage::addLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2)

@@ -19,6 +19,7 @@ class ChoiceList;
 class Desktop;
 class Frame;
 class LineShape;
+class ListBox;
 class NotesPanel;
 class OptionButton;
 class PlaceholderBox;
@@ -64,6 +65,8 @@ protected:
     QCheckBox* addCheckBox(QWidget* parent, const char* name, const QString& caption, Twips at);
     NotesPanel* addNotes(QWidget* parent, const char* name, Twips at);
     ResultList* addResultList(QWidget* parent, const char* name, Twips at);
+    // A list box of the page's own, outside the results grammar.
+    ListBox* addListBox(QWidget* parent, const char* name, Twips at);
     LineShape* addLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2);
 
     // Tab positions from 0 in the given order.
