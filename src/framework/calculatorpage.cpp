@@ -142,9 +142,9 @@ LineShape* CalculatorPage::addLine(QWidget* parent, const char* name, int x1, in
     return line;
 }
 
-void CalculatorPage::setTabOrder(std::initializer_list<QWidget*> controls)
+void CalculatorPage::setTabOrder(const QList<QWidget*>& controls)
 {
-    tabOrder_ = QList<QWidget*>(controls);
+    tabOrder_ = controls;
     for (qsizetype i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
 }

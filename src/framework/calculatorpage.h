@@ -3,11 +3,11 @@
 #include "resultrows.h"
 #include "twips.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
-#include <initializer_list>
 
 class QCheckBox;
 class QLabel;
@@ -70,7 +70,7 @@ protected:
     LineShape* addLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2);
 
     // Tab positions from 0 in the given order.
-    void setTabOrder(std::initializer_list<QWidget*> controls);
+    void setTabOrder(const QList<QWidget*>& controls);
     // Shows the page, then puts the caret into the input.
     void showAndFocus(QWidget* input);
     // The copy of a results list, confirmed with the page's text.
