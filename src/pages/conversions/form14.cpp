@@ -6,6 +6,7 @@
 #include "notespanel.h"
 #include "numbers.h"
 #include "systemcolour.h"
+#include "tabletexts.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -50,14 +51,6 @@ constexpr int labelHeight = 255;
 constexpr int listHeight = 360;
 
 QString text(const char16_t* s) { return QString::fromUtf16(s); }
-
-QStringList entries(const auto& table)
-{
-    QStringList out;
-    for (const auto& row : table)
-        out.append(text(row.item));
-    return out;
-}
 
 void clearOverlay(ListBox* overlay)
 {
@@ -195,14 +188,11 @@ void Form14::load()
     for (const Overlay& overlay : std::as_const(overlays_))
         overlay.list->hide();
 
-    QStringList units;
-    for (const EnergyUnit& unit : energyUnits)
-        units.append(text(unit.listText));
-    Combo1->setEntries(units);
-    Combo2->setEntries(units);
-    Combo3->setEntries(entries(concentrationMedia));
-    Combo4->setEntries(entries(gasReferenceStates));
-    Combo5->setEntries(entries(dimensionlessUnits));
+    Combo1->setEntries(tableTexts(energyUnits, &EnergyUnit::listText));
+    Combo2->setEntries(tableTexts(energyUnits, &EnergyUnit::listText));
+    Combo3->setEntries(tableTexts(concentrationMedia, &MediumEntry::item));
+    Combo4->setEntries(tableTexts(gasReferenceStates, &GasReferenceState::item));
+    Combo5->setEntries(tableTexts(dimensionlessUnits, &DimensionlessUnit::item));
 
     // TJ to MMBtu; the reference state is chosen only once 气体 is.
     Combo1->select(0);
