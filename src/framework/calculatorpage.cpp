@@ -4,6 +4,7 @@
 #include "fonts.h"
 #include "frame.h"
 #include "lineshape.h"
+#include "listbox.h"
 #include "notespanel.h"
 #include "optionbutton.h"
 #include "pageoperations.h"
@@ -129,6 +130,11 @@ ResultList* CalculatorPage::addResultList(QWidget* parent, const char* name, Twi
     return place(new ResultList, parent, name, at);
 }
 
+ListBox* CalculatorPage::addListBox(QWidget* parent, const char* name, Twips at)
+{
+    return place(new ListBox, parent, name, at);
+}
+
 LineShape* CalculatorPage::addLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2)
 {
     auto* line = new LineShape(x1, y1, x2, y2, parent);
@@ -136,9 +142,9 @@ LineShape* CalculatorPage::addLine(QWidget* parent, const char* name, int x1, in
     return line;
 }
 
-void CalculatorPage::setTabOrder(std::initializer_list<QWidget*> controls)
+void CalculatorPage::setTabOrder(const QList<QWidget*>& controls)
 {
-    tabOrder_ = QList<QWidget*>(controls);
+    tabOrder_ = controls;
     for (qsizetype i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
 }

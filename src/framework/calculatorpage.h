@@ -3,11 +3,11 @@
 #include "resultrows.h"
 #include "twips.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 #include <functional>
-#include <initializer_list>
 
 class QCheckBox;
 class QLabel;
@@ -19,6 +19,7 @@ class ChoiceList;
 class Desktop;
 class Frame;
 class LineShape;
+class ListBox;
 class NotesPanel;
 class OptionButton;
 class PlaceholderBox;
@@ -64,10 +65,12 @@ protected:
     QCheckBox* addCheckBox(QWidget* parent, const char* name, const QString& caption, Twips at);
     NotesPanel* addNotes(QWidget* parent, const char* name, Twips at);
     ResultList* addResultList(QWidget* parent, const char* name, Twips at);
+    // A list box of the page's own, outside the results grammar.
+    ListBox* addListBox(QWidget* parent, const char* name, Twips at);
     LineShape* addLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2);
 
     // Tab positions from 0 in the given order.
-    void setTabOrder(std::initializer_list<QWidget*> controls);
+    void setTabOrder(const QList<QWidget*>& controls);
     // Shows the page, then puts the caret into the input.
     void showAndFocus(QWidget* input);
     // The copy of a results list, confirmed with the page's text.

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "linelist.h"
+#include "listbox.h"
 
 namespace vellacor {
 
 class ResultRows;
 
-// The results list of a page: one text row per line, written only by the
-// program. A row chosen by the user, with the mouse or by moving the selection
-// with the keyboard, raises Click; filling and clearing the list raise nothing.
-class ResultList : public LineList {
+// The results list of a page: one text row per line, in the sections of the
+// results grammar, written only by the program; a row the user chooses raises
+// Click, which copies the rows.
+class ResultList : public ListBox {
     Q_OBJECT
 public:
     explicit ResultList(QWidget* parent = nullptr);
@@ -17,10 +17,7 @@ public:
     void clearRows();
     void addRow(const QString& row);
     void addRows(const ResultRows& rows);
-    QStringList rows() const;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    QStringList rows() const { return lines(); }
 };
 
 } // namespace vellacor

@@ -170,6 +170,18 @@ TEST_F(WidgetTest, AResultListClicksOnlyForTheUsersChoice)
     EXPECT_EQ(clicks.count(), 4);
 }
 
+TEST_F(WidgetTest, TheFirstArrowKeyInAListChoosesItsFirstRow)
+{
+    auto* list = add(new ResultList(&window));
+    for (const char* row : {"〔核算结果〕", "a"})
+        list->addRow(QString::fromUtf8(row));
+    QSignalSpy clicks(list, &ResultList::clicked);
+    list->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
 TEST_F(WidgetTest, NotesKeepTheirCrLfAndShowLineBreaks)
 {
     auto* notes = new NotesPanel(&window);

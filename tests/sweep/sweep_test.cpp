@@ -1,8 +1,9 @@
-// Every registered page, whatever is typed or chosen: no crash, no row with a
-// non-finite number, and every results list keeps its section grammar.
+// Every registered page, whatever is typed or chosen: no crash, no list line
+// with a non-finite number, and every results list keeps its section grammar.
 
 #include "calculatorpage.h"
 #include "choicelist.h"
+#include "listbox.h"
 #include "optionbutton.h"
 #include "pageharness.h"
 #include "placeholderbox.h"
@@ -59,10 +60,13 @@ void checkResults(const CalculatorPage& page, const QString& action)
         if (const auto error = rowGrammarError(rows))
             ADD_FAILURE() << page.objectName().toStdString() << " " << list->objectName().toStdString()
                           << " after " << action.toStdString() << ": " << error->toStdString();
-        for (const QString& row : rows) {
-            if (!typedNonFiniteWord && row.contains(nonFinite))
-                ADD_FAILURE() << page.objectName().toStdString() << " after " << action.toStdString()
-                              << " shows " << row.toStdString();
+    }
+    // Every list shows only finite numbers, results lists and a page's own lists alike.
+    for (const ListBox* list : page.findChildren<ListBox*>()) {
+        for (const QString& line : list->lines()) {
+            if (!typedNonFiniteWord && line.contains(nonFinite))
+                ADD_FAILURE() << page.objectName().toStdString() << " " << list->objectName().toStdString()
+                              << " after " << action.toStdString() << " shows " << line.toStdString();
         }
     }
 }
@@ -151,23 +155,27 @@ void sweepPage(const QString& windowName)
     }
 }
 
-// A page with one box whose text it echoes, and a number of its own.
+// A page with one box whose text it echoes, and a number of its own; with a
+// line of its own list besides, where one is given.
 class FixturePage final : public CalculatorPage {
 public:
-    FixturePage(Desktop& desktop, const QString& typed, const QString& shown) : CalculatorPage(desktop, QStringLiteral("Fixture"), QString())
+    FixturePage(Desktop& desktop, const QString& typed, const QString& shown, const QString& ownLine)
+        : CalculatorPage(desktop, QStringLiteral("Fixture"), QString())
     {
         auto* box = addTextBox(this, "Text1", {0, 0, 900, 300});
         box->setText(typed);
         auto* list = addResultList(this, "List1", {0, 400, 900, 900});
         for (const QString& row : {QStringLiteral("〔基本信息〕"), QStringLiteral("值：") + typed, shown})
             list->addRow(row);
+        if (!ownLine.isEmpty())
+            addListBox(this, "List2", {0, 1400, 900, 300})->addItem(ownLine);
     }
 };
 
-void checkFixture(const QString& typed, const QString& shown)
+void checkFixture(const QString& typed, const QString& shown, const QString& ownLine = QString())
 {
     test::FakeDesktop desktop;
-    FixturePage page(desktop, typed, shown);
+    FixturePage page(desktop, typed, shown, ownLine);
     checkResults(page, QStringLiteral("fixture"));
 }
 
@@ -177,6 +185,9 @@ TEST(RobustnessSweep, FlagsNonFiniteNumbersButNotTheTextsTypedIntoBoxes)
     EXPECT_NONFATAL_FAILURE(checkFixture(QStringLiteral("1e999"), QStringLiteral("结果：-inf 。")), "shows");
     EXPECT_NONFATAL_FAILURE(checkFixture(QStringLiteral("3"), QStringLiteral("结果：nan %")), "shows");
     EXPECT_NONFATAL_FAILURE(checkFixture(QStringLiteral("3"), QString()), "empty row ends");
+    checkFixture(QStringLiteral("3"), QStringLiteral("结果：12.50 。"), QStringLiteral("0.0011"));
+    EXPECT_NONFATAL_FAILURE(checkFixture(QStringLiteral("3"), QStringLiteral("结果：12.50 。"), QStringLiteral("inf")),
+                            "List2 after fixture shows inf");
 }
 
 TEST(RobustnessSweep, EveryRegisteredPageSurvivesHostileInput)

@@ -1,5 +1,6 @@
 #include "conversionspages.h"
 
+#include "form14.h"
 #include "form2.h"
 #include "form23.h"
 #include "form26.h"
@@ -12,6 +13,7 @@ void registerConversionPages(PageRegistry& registry)
 {
     registry.add(pageInfo<Form2>());
     registry.add(pageInfo<Form7>());
+    registry.add(pageInfo<Form14>());
     registry.add(pageInfo<Form23>());
     registry.add(pageInfo<Form26>());
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "linelist.h"
+#include "listbox.h"
 
 namespace vellacor {
 
 // The one-line list that shows a coordinate converter's result. Only the
 // converter writes it; the user's choice of its line, with the mouse or with
 // the keyboard, raises Click, and writing or clearing the line raises nothing.
-class CoordinateList : public LineList {
+class CoordinateList : public ListBox {
     Q_OBJECT
 public:
     explicit CoordinateList(QWidget* parent = nullptr);
@@ -16,9 +16,6 @@ public:
     void clearLine();
     // The line shown, or an empty text when the list holds none.
     QString line() const;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace vellacor

@@ -1,0 +1,65 @@
+#include "listbox.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace vellacor {
+
+ListBox::ListBox(QWidget* parent) : QListWidget(parent)
+{
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+}
+
+QStringList ListBox::lines() const
+{
+    QStringList out;
+    out.reserve(count());
+    for (int i = 0; i < count(); ++i)
+        out.append(item(i)->text());
+    return out;
+}
+
+void ListBox::mousePressEvent(QMouseEvent* event)
+{
+    QListWidget::mousePressEvent(event);
+    pressedRow_ = event->button() == Qt::LeftButton ? indexAt(event->position().toPoint()).row() : -1;
+}
+
+void ListBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    const int row = indexAt(event->position().toPoint()).row();
+    const bool chosen = event->button() == Qt::LeftButton && row >= 0 && row == pressedRow_;
+    pressedRow_ = -1;
+    if (chosen)
+        Q_EMIT clicked();
+}
+
+// Tabbing into a list makes a line current without choosing it, and an arrow
+// key would then move past it; so while nothing is chosen a move starts from
+// before the first line, and chooses it.
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    const QList<QListWidgetItem*> before = selectedItems();
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (before.isEmpty())
+            setCurrentRow(-1);
+        break;
+    default:
+        break;
+    }
+    QListWidget::keyPressEvent(event);
+    const QList<QListWidgetItem*> after = selectedItems();
+    if (!after.isEmpty() && after != before)
+        Q_EMIT clicked();
+}
+
+} // namespace vellacor

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "calculatorpage.h"
+#include "unitsofmeasurement.h"
+
+#include <array>
+
+class QLabel;
+class QLineEdit;
+
+namespace vellacor {
+
+class ChoiceList;
+class Frame;
+class ListBox;
+class NotesPanel;
+
+// 计量单位: fuel volumes to masses and back, energy units, and dimensionless
+// concentrations to mass concentrations and back. A result never lands in an
+// input box: it shows in a one-line list laid over the opposite box, so the
+// boxes hold only what the user typed. The page says nothing on a bad input.
+class Form14 final : public CalculatorPage {
+    Q_OBJECT
+public:
+    static inline const QString windowName = QStringLiteral("Form14");
+    static inline const QString caption = QStringLiteral("计量单位");
+    static inline const QString menuControl = QStringLiteral("unit_of_measurement");
+
+    explicit Form14(Desktop& desktop, QWidget* parent = nullptr);
+
+protected:
+    void load() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // One density row: its two boxes and the overlays laid over them.
+    struct DensityRow {
+        QLineEdit* volumeBox;
+        QLineEdit* massBox;
+        ListBox* overMass;   // shows the mass computed from the volume box
+        ListBox* overVolume; // shows the volume computed from the mass box
+        double density;
+    };
+    // The way back from an overlay: the box it covers and the pair it empties.
+    struct Overlay {
+        ListBox* list;
+        QLineEdit* covered;
+        QLineEdit* first;
+        QLineEdit* second;
+    };
+
+    void buildDensityRows();
+    void buildEnergyFrame();
+    void buildConcentrationFrame();
+
+    void convertByDensity(const DensityRow& row, DensitySide side);
+    void dismissOverlay(const Overlay& overlay);
+
+    void convertEnergyUnit();
+    void Combo1_Click();
+    void Combo2_Click();
+    void swapEnergyUnits();
+
+    enum class ReconvertEntry { MolecularWeight, Unit, ReferenceState };
+    ConcentrationSetting concentrationSetting() const;
+    bool gasChosen() const;
+    void applyConcentrationMedium();
+    void dimensionlessToMass();
+    void massToDimensionless();
+    using ConcentrationConversion = std::optional<QString> (*)(QStringView, const ConcentrationSetting&);
+    void convertConcentrationBox(QLineEdit* source, QLineEdit* other, ListBox* overlay,
+                                 ConcentrationConversion convert);
+    void reconvertConcentration(ReconvertEntry entry);
+    void convertFilledBox();
+
+    std::array<DensityRow, std::size(densityPairs)> densityRows_{};
+    QList<Overlay> overlays_;
+
+    Frame* Frame1;
+    Frame* Frame2;
+    Frame* Frame7;
+    Frame* Frame3;
+    Frame* Frame4;
+    Frame* Frame5;
+    Frame* Frame6;
+    NotesPanel* Label19;
+
+    ChoiceList* Combo1;
+    ChoiceList* Combo2;
+    QLineEdit* Text15;
+    ListBox* List15;
+    QLabel* Label23;
+    QLabel* Label24;
+
+    ChoiceList* Combo3;
+    ChoiceList* Combo4;
+    QLabel* Label25;
+    QLineEdit* Text18;
+    QLineEdit* Text16;
+    ChoiceList* Combo5;
+    QLabel* Label27;
+    QLineEdit* Text17;
+    QLabel* Label26;
+    ListBox* List16;
+    ListBox* List17;
+};
+
+} // namespace vellacor
