@@ -9,7 +9,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   fonts-wqy-microhei
   xvfb xauth x11-utils x11-apps
-  clang
+  clang libclang-rt-dev
 )
 
 missing=()
