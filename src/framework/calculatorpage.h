@@ -78,7 +78,7 @@ protected:
 
 private:
     template <class W>
-    W* place(W* widget, QWidget* parent, const char* name, Twips at);
+    W* place(W* widget, const char* name, Twips at);
 
     Desktop& desktop_;
     Presenter presenter_;
