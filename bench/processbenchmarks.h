@@ -1,0 +1,9 @@
+#pragma once
+
+namespace vellacor::bench {
+
+// Start-up, idle processor time and peak memory: the built program and the
+// bare window, each started as a process of its own.
+void registerProcessBenchmarks();
+
+} // namespace vellacor::bench
