@@ -15,6 +15,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <optional>
 
 namespace {
@@ -109,10 +110,15 @@ std::optional<Screenshot> readXwd(const QByteArray& data)
     if (bitsPerPixel != 32 || width <= 0 || height <= 0 || data.size() < pixels + qsizetype(bytesPerLine) * height)
         return std::nullopt;
     QHash<quint32, int> counts;
+    // The pixels follow a header whose length depends on the window name: not
+    // aligned for a 32-bit load, so each one is copied out.
     for (int y = 0; y < height; ++y) {
-        const auto* line = reinterpret_cast<const quint32*>(data.constData() + pixels + qsizetype(bytesPerLine) * y);
-        for (int x = 0; x < width; ++x)
-            ++counts[line[x] & 0xffffff];
+        const char* line = data.constData() + pixels + qsizetype(bytesPerLine) * y;
+        for (int x = 0; x < width; ++x) {
+            quint32 pixel = 0;
+            std::memcpy(&pixel, line + qsizetype(x) * 4, sizeof pixel);
+            ++counts[pixel & 0xffffff];
+        }
     }
     int commonest = 0;
     for (const int count : counts)
