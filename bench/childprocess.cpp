@@ -17,6 +17,15 @@ extern char** environ;
 
 namespace vellacor::bench {
 
+namespace {
+
+std::chrono::milliseconds left(std::chrono::steady_clock::time_point deadline)
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+}
+
+} // namespace
+
 ChildProcess::ChildProcess(const std::string& program, const std::vector<std::string>& arguments)
 {
     int fds[2];
@@ -66,11 +75,11 @@ std::optional<std::string> ChildProcess::readLine(std::chrono::milliseconds time
             buffer_.erase(0, end + 1);
             return line;
         }
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (output_ < 0 || left.count() <= 0)
+        const auto wait = left(deadline);
+        if (output_ < 0 || wait.count() <= 0)
             return std::nullopt;
         pollfd p{output_, POLLIN, 0};
-        if (poll(&p, 1, static_cast<int>(left.count())) <= 0)
+        if (poll(&p, 1, static_cast<int>(wait.count())) <= 0)
             return std::nullopt;
         char chunk[256];
         const ssize_t got = read(output_, chunk, sizeof chunk);
@@ -83,7 +92,7 @@ std::optional<std::string> ChildProcess::readLine(std::chrono::milliseconds time
 std::optional<std::vector<long long>> ChildProcess::waitFor(const std::string& word, std::chrono::milliseconds timeout)
 {
     const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (const auto line = readLine(std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now()))) {
+    while (const auto line = readLine(left(deadline))) {
         std::istringstream words(*line);
         std::string first;
         if (!(words >> first) || first != word)

@@ -32,12 +32,6 @@ const std::vector<double>* Figures::samples(const std::string& figure, const std
     return nullptr;
 }
 
-Figures& figures()
-{
-    static Figures all;
-    return all;
-}
-
 double median(std::vector<double> values)
 {
     if (values.empty())

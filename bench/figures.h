@@ -20,8 +20,6 @@ private:
     std::map<std::string, std::vector<std::pair<std::string, std::vector<double>>>> figures_;
 };
 
-Figures& figures();
-
 double median(std::vector<double> values);
 
 } // namespace vellacor::bench

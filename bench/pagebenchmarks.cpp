@@ -60,7 +60,7 @@ void settle()
 
 // From the page area emptied to the page drawn: built, loaded, shown, caret
 // placed (openPage), then the event loop until the page's first paint.
-std::optional<Clock::duration> openOnce(MDIForm1& window, const PageInfo& info)
+std::optional<Clock::duration> openOnce(MDIForm1& window, const PageInfo& info, Figures& figures)
 {
     unloadPages(*window.pageArea());
     settle();
@@ -74,19 +74,20 @@ std::optional<Clock::duration> openOnce(MDIForm1& window, const PageInfo& info)
     const auto painted = Clock::now();
     if (!page || !watch.painted)
         return std::nullopt;
-    figures().record("open", info.windowName.toStdString(), microseconds(painted - start));
-    figures().record("openPage", info.windowName.toStdString(), microseconds(opened - start));
+    figures.record("open", info.windowName.toStdString(), microseconds(painted - start));
+    figures.record("openPage", info.windowName.toStdString(), microseconds(opened - start));
     return painted - start;
 }
 
-void openEveryPage(benchmark::State& state, MDIForm1& window, const PageRegistry& pages)
+void openEveryPage(benchmark::State& state, MDIForm1& window, const PageRegistry& pages, Figures& figures)
 {
     for (auto _ : state) {
         Clock::duration round{};
         for (const PageInfo& info : pages.pages()) {
-            const auto took = openOnce(window, info);
+            const auto took = openOnce(window, info, figures);
             if (!took) {
-                state.SkipWithError((info.windowName + QStringLiteral(" did not open and paint")).toStdString().c_str());
+                const QString error = info.windowName + QStringLiteral(" did not open and paint");
+                state.SkipWithError(error.toStdString().c_str());
                 return;
             }
             round += *took;
@@ -132,8 +133,8 @@ qsizetype listedLines(const CalculatorPage& page)
 // may rewrite another.
 void fillInputs(CalculatorPage& page)
 {
-    const QStringList candidates = {QStringLiteral("100"), QStringLiteral("60"), QStringLiteral("20"), QStringLiteral("3"),
-                                    QStringLiteral("1"), QStringLiteral("0.5")};
+    const QStringList candidates = {QStringLiteral("100"), QStringLiteral("60"), QStringLiteral("20"),
+                                    QStringLiteral("3"),   QStringLiteral("1"),  QStringLiteral("0.5")};
     for (QLineEdit* box : inputsInTabOrder(page))
         box->setText(candidates.first());
     for (int pass = 0; pass < 2; ++pass) {
@@ -163,7 +164,7 @@ void sendKey(QLineEdit* box, int key, const QString& text)
 // Keystrokes into the page's first input, with every input filled: the key
 // event, the box's change event, the recompute and the results list
 // rewritten. Each keystroke starts from the same texts.
-std::optional<Clock::duration> typeInto(MDIForm1& window, const PageInfo& info, QString& error)
+std::optional<Clock::duration> typeInto(MDIForm1& window, const PageInfo& info, Figures& figures, QString& error)
 {
     CalculatorPage* page = window.openPage(info);
     settle();
@@ -186,20 +187,20 @@ std::optional<Clock::duration> typeInto(MDIForm1& window, const PageInfo& info, 
             error = QStringLiteral("the keystroke did not reach ") + info.windowName + u' ' + box->objectName();
             return std::nullopt;
         }
-        figures().record("recompute", info.windowName.toStdString(), microseconds(done - start));
+        figures.record("recompute", info.windowName.toStdString(), microseconds(done - start));
         total += done - start;
     }
     settle();
     return total;
 }
 
-void recomputeEveryPage(benchmark::State& state, MDIForm1& window, const PageRegistry& pages)
+void recomputeEveryPage(benchmark::State& state, MDIForm1& window, const PageRegistry& pages, Figures& figures)
 {
     for (auto _ : state) {
         Clock::duration round{};
         for (const PageInfo& info : pages.pages()) {
             QString error;
-            const auto took = typeInto(window, info, error);
+            const auto took = typeInto(window, info, figures, error);
             if (!took) {
                 state.SkipWithError(error.toStdString().c_str());
                 return;
@@ -212,15 +213,19 @@ void recomputeEveryPage(benchmark::State& state, MDIForm1& window, const PageReg
 
 } // namespace
 
-void registerPageBenchmarks(MDIForm1& window, const PageRegistry& pages)
+void registerPageBenchmarks(MDIForm1& window, const PageRegistry& pages, Figures& figures)
 {
     benchmark::RegisterBenchmark("open every page",
-                                 [&window, &pages](benchmark::State& state) { openEveryPage(state, window, pages); })
+                                 [&window, &pages, &figures](benchmark::State& state) {
+                                     openEveryPage(state, window, pages, figures);
+                                 })
         ->UseManualTime()
         ->Iterations(openRounds)
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("keystroke into every page",
-                                 [&window, &pages](benchmark::State& state) { recomputeEveryPage(state, window, pages); })
+                                 [&window, &pages, &figures](benchmark::State& state) {
+                                     recomputeEveryPage(state, window, pages, figures);
+                                 })
         ->UseManualTime()
         ->Iterations(recomputeRounds)
         ->Unit(benchmark::kMicrosecond);

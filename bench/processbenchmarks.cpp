@@ -36,7 +36,7 @@ std::optional<double> timeToShown(const std::string& path)
 
 // Start-up of the program against the bare window, taken in turns so that
 // both meet the same load on the machine.
-void startUp(benchmark::State& state)
+void startUp(benchmark::State& state, Figures& figures)
 {
     // The first start of each reads fonts and libraries from the disk.
     (void)timeToShown(bareWindow);
@@ -56,14 +56,15 @@ void startUp(benchmark::State& state)
             return;
         }
         state.SetIterationTime(*ours / 1e3);
-        figures().record("startup", "program", *ours);
-        figures().record("startup", "bare window", *bare);
+        figures.record("startup", "program", *ours);
+        figures.record("startup", "bare window", *bare);
     }
 }
 
 // Processor time of the running program, About page shown and the status-bar
-// clock ticking, over ten seconds once start-up has settled.
-void idle(benchmark::State& state)
+// clock ticking, over ten seconds once start-up has settled. The time shown
+// for it is the processor time used in those ten seconds.
+void idle(benchmark::State& state, Figures& figures)
 {
     for (auto _ : state) {
         ChildProcess child(program, {"--report-shown"});
@@ -82,20 +83,23 @@ void idle(benchmark::State& state)
             return;
         }
         state.SetIterationTime(double(*after - *before) / 1e9);
-        figures().record("idle", "program", double(*after - *before) / 1e9 / span * 100);
+        figures.record("idle", "program", double(*after - *before) / 1e9 / span * 100);
     }
 }
 
 // Peak resident size: the program once it has opened every page, the bare
 // window once it is shown. In megabytes (10^6 bytes).
-void memory(benchmark::State& state)
+void memory(benchmark::State& state, Figures& figures)
 {
     for (auto _ : state) {
         std::optional<long long> ours, bare;
+        double opening = 0;
         {
             ChildProcess child(program, {"--open-every-page"});
-            if (child.waitFor("opened", patience))
+            if (const auto opened = child.waitFor("opened", patience); opened && opened->size() == 2) {
                 ours = child.peakResidentBytes();
+                opening = double(opened->back() - child.startedAt()) / 1e9;
+            }
         }
         {
             ChildProcess child(bareWindow, {"--report-shown"});
@@ -106,21 +110,31 @@ void memory(benchmark::State& state)
             state.SkipWithError("a process did not report or has no peak resident size");
             return;
         }
-        state.SetIterationTime(0);
+        // The time shown for it: from the start to every page opened.
+        state.SetIterationTime(opening);
         state.counters["program_MB"] = double(*ours) / 1e6;
         state.counters["bare_MB"] = double(*bare) / 1e6;
-        figures().record("memory", "program", double(*ours) / 1e6);
-        figures().record("memory", "bare window", double(*bare) / 1e6);
+        figures.record("memory", "program", double(*ours) / 1e6);
+        figures.record("memory", "bare window", double(*bare) / 1e6);
     }
 }
 
 } // namespace
 
-void registerProcessBenchmarks()
+void registerProcessBenchmarks(Figures& figures)
 {
-    benchmark::RegisterBenchmark("startup", startUp)->UseManualTime()->Iterations(startupSamples)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("idle", idle)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("memory", memory)->UseManualTime()->Iterations(memorySamples);
+    const auto with = [&figures](void (*run)(benchmark::State&, Figures&)) {
+        return [&figures, run](benchmark::State& state) { run(state, figures); };
+    };
+    benchmark::RegisterBenchmark("startup", with(startUp))
+        ->UseManualTime()
+        ->Iterations(startupSamples)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("idle", with(idle))->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("memory", with(memory))
+        ->UseManualTime()
+        ->Iterations(memorySamples)
+        ->Unit(benchmark::kMillisecond);
 }
 
 } // namespace vellacor::bench
