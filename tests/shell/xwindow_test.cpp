@@ -2,6 +2,7 @@
 // its caption and show something drawn.
 
 #include <QByteArray>
+#include <QtEndian>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 #include <optional>
@@ -20,6 +23,13 @@
 namespace {
 
 const QString caption = QStringLiteral("Vellacor | Quillmarsh");
+
+// The X server and the program end with the test even when it aborts, so no
+// orphan holds the test's output open.
+void endWithTest(QProcess& process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
 
 // An Xvfb of its own on a display number it picks, so parallel runs never meet.
 class VirtualDisplay {
@@ -34,6 +44,7 @@ public:
                               QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
                               QStringLiteral("tcp")});
         server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        endWithTest(server_);
         server_.start();
         close(fds[1]);
         if (server_.waitForStarted(5000))
@@ -110,9 +121,9 @@ std::optional<Screenshot> readXwd(const QByteArray& data)
         return std::nullopt;
     QHash<quint32, int> counts;
     for (int y = 0; y < height; ++y) {
-        const auto* line = reinterpret_cast<const quint32*>(data.constData() + pixels + qsizetype(bytesPerLine) * y);
+        const char* line = data.constData() + pixels + qsizetype(bytesPerLine) * y;
         for (int x = 0; x < width; ++x)
-            ++counts[line[x] & 0xffffff];
+            ++counts[qFromUnaligned<quint32>(line + 4 * x) & 0xffffff];
     }
     int commonest = 0;
     for (const int count : counts)
@@ -131,6 +142,7 @@ TEST(RealWindow, TheProgramShowsItsMainWindowUnderItsCaption)
     environment.insert(QStringLiteral("DISPLAY"), display.name());
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
+    endWithTest(program);
     program.start(QStringLiteral(VELLACOR_PROGRAM), {});
     ASSERT_TRUE(program.waitForStarted(5000));
 
