@@ -128,17 +128,22 @@ TEST_F(WidgetTest, APlaceholderBoxShowsItsHintWhileItHoldsNoNumber)
     EXPECT_EQ(box->textColour(), systemColour(SystemColour::ButtonText));
 }
 
-TEST_F(WidgetTest, APlaceholderBoxIgnoresFocusTakenByAnotherWindow)
+TEST_F(WidgetTest, APlaceholderBoxIgnoresFocusTakenByAnotherWindowOrTheMenus)
 {
     auto* box = add(new PlaceholderBox(QStringLiteral("录入框"), &window));
     box->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(box, QStringLiteral("x"));
-    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(box, &out);
-    EXPECT_EQ(box->text(), u"x");
-    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(box, &in);
-    EXPECT_EQ(box->text(), u"x");
+    // Another window, a menu opened, the menu bar reached with Alt.
+    for (const Qt::FocusReason reason :
+         {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
+        SCOPED_TRACE(reason);
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(box, &out);
+        EXPECT_EQ(box->text(), u"x");
+        QFocusEvent in(QEvent::FocusIn, reason);
+        QApplication::sendEvent(box, &in);
+        EXPECT_EQ(box->text(), u"x");
+    }
 }
 
 TEST_F(WidgetTest, AResultListClicksOnlyForTheUsersChoice)
