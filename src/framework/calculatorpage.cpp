@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace vellacor {
 
 CalculatorPage::CalculatorPage(Desktop& desktop, const QString& windowName, const QString& caption, QWidget* parent)
@@ -65,6 +67,7 @@ W* CalculatorPage::place(W* widget, QWidget* parent, const char* name, Twips at)
     widget->setParent(parent);
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(toPixels(at));
+    tabSequence_.append(widget);
     return widget;
 }
 
@@ -144,7 +147,24 @@ LineShape* CalculatorPage::addLine(QWidget* parent, const char* name, int x1, in
 
 void CalculatorPage::setTabOrder(const QList<QWidget*>& controls)
 {
-    tabOrder_ = controls;
+    QList<TabPosition> positions;
+    positions.reserve(controls.size());
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        positions.append({controls[i], static_cast<int>(i)});
+    setTabPositions(positions);
+}
+
+void CalculatorPage::setTabPositions(const QList<TabPosition>& positions)
+{
+    for (const TabPosition& given : positions) {
+        tabSequence_.removeOne(given.control);
+        tabSequence_.insert(std::clamp<qsizetype>(given.position, 0, tabSequence_.size()), given.control);
+    }
+    tabOrder_.clear();
+    for (QWidget* control : std::as_const(tabSequence_)) {
+        if (control->focusPolicy() & Qt::TabFocus)
+            tabOrder_.append(control);
+    }
     for (qsizetype i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
 }

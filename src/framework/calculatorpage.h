@@ -69,8 +69,21 @@ protected:
     ListBox* addListBox(QWidget* parent, const char* name, Twips at);
     LineShape* addLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2);
 
-    // Tab positions from 0 in the given order.
+    // Tab positions from 0 in the given order, as setTabPositions gives them;
+    // controls left out follow in their built order.
     void setTabOrder(const QList<QWidget*>& controls);
+    // A control and the tab position a step gives it.
+    struct TabPosition {
+        QWidget* control;
+        int position;
+    };
+    // Gives each control its position in turn. The page's controls, labels and
+    // frames included, form one sequence in the order they were built; a
+    // position moves its control to that place (the last place at most) and
+    // those from there on back by one. So a position given twice ends with the
+    // later control in it and the earlier one after it, and controls given no
+    // position keep their order among themselves.
+    void setTabPositions(const QList<TabPosition>& positions);
     // Shows the page, then puts the caret into the input.
     void showAndFocus(QWidget* input);
     // The copy of a results list, confirmed with the page's text.
@@ -82,7 +95,8 @@ private:
 
     Desktop& desktop_;
     Presenter presenter_;
-    QList<QWidget*> tabOrder_;
+    QList<QWidget*> tabSequence_; // every placed control, in tab position order
+    QList<QWidget*> tabOrder_;    // those of them that take the focus
     bool loaded_ = false;
 };
 
