@@ -50,15 +50,26 @@ void CalculatorPage::runLoadStep()
 
 void CalculatorPage::focusFirstControl()
 {
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus && isAncestorOf(focus))
+    // The page area may already have put the focus on the page while showing
+    // it; only a caret the load step placed itself stays where it is.
+    if (caretPlaced_)
         return;
     for (QWidget* control : tabOrder_) {
         if (control->isEnabled() && control->isVisibleTo(this)) {
-            control->setFocus(Qt::TabFocusReason);
+            putCaret(control, Qt::TabFocusReason);
             return;
         }
     }
+}
+
+void CalculatorPage::putCaret(QWidget* control, Qt::FocusReason reason)
+{
+    control->setFocus(reason);
+    // An option that takes the caret is chosen with it. Only the program's
+    // own placements do this: the page area moves the focus through a page's
+    // first controls while it shows the page, which must choose nothing.
+    if (auto* option = qobject_cast<OptionButton*>(control); option && !option->isChecked())
+        option->setValue(true);
 }
 
 template <class W>
@@ -172,7 +183,8 @@ void CalculatorPage::setTabPositions(const QList<TabPosition>& positions)
 void CalculatorPage::showAndFocus(QWidget* input)
 {
     present();
-    input->setFocus(Qt::OtherFocusReason);
+    caretPlaced_ = true;
+    putCaret(input, Qt::OtherFocusReason);
 }
 
 void CalculatorPage::copyResults(const ResultList* list, const QString& confirmation)

@@ -267,6 +267,7 @@ public:
     using CalculatorPage::TabPosition;
     using CalculatorPage::setTabOrder;
     using CalculatorPage::setTabPositions;
+    using CalculatorPage::showAndFocus;
 
     ChoiceList* Combo1;
     QList<OptionButton*> options;
@@ -340,6 +341,41 @@ TEST_F(PageTest, ATabOrderListPutsTheControlsItLeavesOutAfterItInTheirBuiltOrder
                        page->control(QStringLiteral("List1"))});
     EXPECT_EQ(focusChainFrom(*page, QStringLiteral("Text6")),
               names("Text6 Text1 List1 Combo1 Text2 Option1 Option2 Option3 Check1 Text3 Text4 Text5"));
+}
+
+TEST_F(PageTest, AnOptionThatTakesTheCaretFromThePageIsChosen)
+{
+    OptionButton* option1 = page->options[0];
+    OptionButton* option2 = page->options[1];
+    QStringList clicksWhenPlaced;
+    page->showAndFocus(option2);
+    clicksWhenPlaced = page->clicks;
+    EXPECT_TRUE(option2->isChecked());
+    EXPECT_EQ(clicksWhenPlaced, QStringList({QStringLiteral("Option2")})) << "Click runs within showAndFocus";
+    EXPECT_EQ(QApplication::focusWidget(), option2);
+
+    page->showAndFocus(option2); // already chosen: no second Click
+    page->showAndFocus(page->control(QStringLiteral("Text1")));
+    EXPECT_EQ(page->clicks.size(), 1);
+    EXPECT_FALSE(option1->isChecked());
+
+    // The first control of the tab order, when the load step placed no caret.
+    BuiltPage other(desktop, &window);
+    other.show();
+    other.setTabOrder({other.options[0], other.Combo1});
+    other.focusFirstControl();
+    EXPECT_TRUE(other.options[0]->isChecked());
+    EXPECT_EQ(other.clicks, QStringList({QStringLiteral("Option1")}));
+}
+
+TEST_F(PageTest, TheFirstControlStaysUnchosenWhenTheLoadStepPlacedTheCaret)
+{
+    page->setTabOrder({page->options[0], page->control(QStringLiteral("Text1"))});
+    page->showAndFocus(page->control(QStringLiteral("Text1")));
+    page->focusFirstControl();
+    EXPECT_FALSE(page->options[0]->isChecked());
+    EXPECT_TRUE(page->clicks.isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), page->control(QStringLiteral("Text1")));
 }
 
 TEST(CopyResultsToClipboard, PutsEveryRowAndConfirms)
