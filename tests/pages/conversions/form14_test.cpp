@@ -508,6 +508,14 @@ TEST_F(Form14Test, GasConcentrationsWaitForTheMolecularWeightAndFollowTheReferen
     clickLine("List16");
     type("Text17", "1");
     EXPECT_EQ(shown("List17"), u"0.349672");
+    // The mass side follows the molecular weight and the reference state as well.
+    write("Text18", "");
+    EXPECT_EQ(shown("List17"), u"hidden");
+    type("Text18", "64.06");
+    EXPECT_EQ(shown("List17"), u"0.349672");
+    pick("Combo4", 1);
+    EXPECT_EQ(shown("List17"), u"0.375275");
+    EXPECT_EQ(shown("List16"), u"hidden");
 
     // Water keeps the molecular weight out of sight; the gas starts afresh.
     pick("Combo3", 0);
