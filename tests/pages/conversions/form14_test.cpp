@@ -414,6 +414,12 @@ TEST_F(Form14Test, EnergyUnitsConvertAndAClickOnTheResultSwapsThem)
     pick("Combo1", 3);
     EXPECT_EQ(label("Label23"), u"GWh");
     EXPECT_EQ(list("List15")->lines(), QStringList{QStringLiteral("1.0000")});
+    // Equal units: the swap still runs both picks, which take the caret back to the value.
+    clickLine("List15");
+    EXPECT_EQ(label("Label23"), u"GWh");
+    EXPECT_EQ(label("Label24"), u"GWh");
+    EXPECT_EQ(list("List15")->lines(), QStringList{QStringLiteral("1.0000")});
+    EXPECT_EQ(focus(), box("Text15"));
 
     write("Text15", "0");
     EXPECT_TRUE(list("List15")->lines().isEmpty());
