@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <algorithm>
+
 namespace vellacor {
 
 CalculatorPage::CalculatorPage(Desktop& desktop, const QString& windowName, const QString& caption, QWidget* parent)
@@ -48,15 +50,26 @@ void CalculatorPage::runLoadStep()
 
 void CalculatorPage::focusFirstControl()
 {
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus && isAncestorOf(focus))
+    // The page area may already have put the focus on the page while showing
+    // it; only a caret the load step placed itself stays where it is.
+    if (caretPlaced_)
         return;
     for (QWidget* control : tabOrder_) {
         if (control->isEnabled() && control->isVisibleTo(this)) {
-            control->setFocus(Qt::TabFocusReason);
+            putCaret(control, Qt::TabFocusReason);
             return;
         }
     }
+}
+
+void CalculatorPage::putCaret(QWidget* control, Qt::FocusReason reason)
+{
+    control->setFocus(reason);
+    // An option that takes the caret is chosen with it. Only the program's
+    // own placements do this: the page area moves the focus through a page's
+    // first controls while it shows the page, which must choose nothing.
+    if (auto* option = qobject_cast<OptionButton*>(control); option && !option->isChecked())
+        option->setValue(true);
 }
 
 template <class W>
@@ -64,6 +77,7 @@ W* CalculatorPage::place(W* widget, const char* name, Twips at)
 {
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(toPixels(at));
+    tabSequence_.append(widget);
     return widget;
 }
 
@@ -143,7 +157,24 @@ LineShape* CalculatorPage::addLine(QWidget* parent, const char* name, int x1, in
 
 void CalculatorPage::setTabOrder(const QList<QWidget*>& controls)
 {
-    tabOrder_ = controls;
+    QList<TabPosition> positions;
+    positions.reserve(controls.size());
+    for (qsizetype i = 0; i < controls.size(); ++i)
+        positions.append({controls[i], static_cast<int>(i)});
+    setTabPositions(positions);
+}
+
+void CalculatorPage::setTabPositions(const QList<TabPosition>& positions)
+{
+    for (const TabPosition& given : positions) {
+        tabSequence_.removeOne(given.control);
+        tabSequence_.insert(std::clamp<qsizetype>(given.position, 0, tabSequence_.size()), given.control);
+    }
+    tabOrder_.clear();
+    for (QWidget* control : std::as_const(tabSequence_)) {
+        if (control->focusPolicy() & Qt::TabFocus)
+            tabOrder_.append(control);
+    }
     for (qsizetype i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
 }
@@ -151,7 +182,8 @@ void CalculatorPage::setTabOrder(const QList<QWidget*>& controls)
 void CalculatorPage::showAndFocus(QWidget* input)
 {
     present();
-    input->setFocus(Qt::OtherFocusReason);
+    caretPlaced_ = true;
+    putCaret(input, Qt::OtherFocusReason);
 }
 
 void CalculatorPage::copyResults(const ResultList* list, const QString& confirmation)

@@ -44,7 +44,8 @@ public:
     void runLoadStep();
 
     // Puts the caret into the first enabled control of the tab order, unless
-    // the load step already put it somewhere on the page.
+    // the load step already put it somewhere on the page. An option that
+    // takes the caret so becomes chosen, as with showAndFocus.
     void focusFirstControl();
 
     Desktop& desktop() const { return desktop_; }
@@ -69,9 +70,23 @@ protected:
     ListBox* addListBox(QWidget* parent, const char* name, Twips at);
     LineShape* addLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2);
 
-    // Tab positions from 0 in the given order.
+    // Tab positions from 0 in the given order, as setTabPositions gives them;
+    // controls left out follow in their built order.
     void setTabOrder(const QList<QWidget*>& controls);
-    // Shows the page, then puts the caret into the input.
+    // A control and the tab position a step gives it.
+    struct TabPosition {
+        QWidget* control;
+        int position;
+    };
+    // Gives each control its position in turn. The page's controls, labels and
+    // frames included, form one sequence in the order they were built; a
+    // position moves its control to that place (the last place at most) and
+    // those from there on back by one. So a position given twice ends with the
+    // later control in it and the earlier one after it, and controls given no
+    // position keep their order among themselves.
+    void setTabPositions(const QList<TabPosition>& positions);
+    // Shows the page, then puts the caret into the input. An option button
+    // that takes the caret while not chosen becomes chosen and runs its Click.
     void showAndFocus(QWidget* input);
     // The copy of a results list, confirmed with the page's text.
     void copyResults(const ResultList* list, const QString& confirmation = message::copyConfirmation);
@@ -79,11 +94,14 @@ protected:
 private:
     template <class W>
     W* place(W* widget, const char* name, Twips at);
+    void putCaret(QWidget* control, Qt::FocusReason reason);
 
     Desktop& desktop_;
     Presenter presenter_;
-    QList<QWidget*> tabOrder_;
+    QList<QWidget*> tabSequence_; // every placed control, in tab position order
+    QList<QWidget*> tabOrder_;    // those of them that take the focus
     bool loaded_ = false;
+    bool caretPlaced_ = false;
 };
 
 } // namespace vellacor

@@ -8,9 +8,18 @@
 namespace vellacor {
 
 namespace {
+// Focus taken by another window, by an open menu or by the menu bar (Alt)
+// comes back unchanged; clearing or hinting then would lose a half-typed text.
 bool isUserFocusMove(const QFocusEvent* event)
 {
-    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+    switch (event->reason()) {
+    case Qt::ActiveWindowFocusReason:
+    case Qt::PopupFocusReason:
+    case Qt::MenuBarFocusReason:
+        return false;
+    default:
+        return true;
+    }
 }
 } // namespace
 

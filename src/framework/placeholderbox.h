@@ -8,7 +8,7 @@ namespace vellacor {
 // focus clears a text that is not numeric and turns the text to the button-text
 // colour; losing it writes the hint back in the grey-text colour. A numeric text
 // is never touched. Only focus moves within the window count: focus lost to a
-// message box or another window changes nothing.
+// message box, another window or the menus changes nothing.
 class PlaceholderBox : public QLineEdit {
     Q_OBJECT
 public:

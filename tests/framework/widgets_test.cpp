@@ -1,5 +1,7 @@
+#include "calculatorpage.h"
 #include "choicelist.h"
 #include "fakedesktop.h"
+#include "frame.h"
 #include "lineshape.h"
 #include "notespanel.h"
 #include "optionbutton.h"
@@ -9,8 +11,10 @@
 #include "systemcolour.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -128,17 +132,22 @@ TEST_F(WidgetTest, APlaceholderBoxShowsItsHintWhileItHoldsNoNumber)
     EXPECT_EQ(box->textColour(), systemColour(SystemColour::ButtonText));
 }
 
-TEST_F(WidgetTest, APlaceholderBoxIgnoresFocusTakenByAnotherWindow)
+TEST_F(WidgetTest, APlaceholderBoxIgnoresFocusTakenByAnotherWindowOrTheMenus)
 {
     auto* box = add(new PlaceholderBox(QStringLiteral("录入框"), &window));
     box->setFocus(Qt::MouseFocusReason);
     QTest::keyClicks(box, QStringLiteral("x"));
-    QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(box, &out);
-    EXPECT_EQ(box->text(), u"x");
-    QFocusEvent in(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
-    QApplication::sendEvent(box, &in);
-    EXPECT_EQ(box->text(), u"x");
+    // Another window, a menu opened, the menu bar reached with Alt.
+    for (const Qt::FocusReason reason :
+         {Qt::ActiveWindowFocusReason, Qt::PopupFocusReason, Qt::MenuBarFocusReason}) {
+        SCOPED_TRACE(reason);
+        QFocusEvent out(QEvent::FocusOut, reason);
+        QApplication::sendEvent(box, &out);
+        EXPECT_EQ(box->text(), u"x");
+        QFocusEvent in(QEvent::FocusIn, reason);
+        QApplication::sendEvent(box, &in);
+        EXPECT_EQ(box->text(), u"x");
+    }
 }
 
 TEST_F(WidgetTest, AResultListClicksOnlyForTheUsersChoice)
@@ -229,6 +238,144 @@ TEST_F(WidgetTest, AThickLineIsDrawnWholeAroundItsEndPoints)
         EXPECT_GT(c.red(), 120);
         EXPECT_LT(c.green(), 160);
     }
+}
+
+// A page built in a known order: a frame with its caption label, a list, text
+// boxes, one group of options and a check box, then the results frame.
+class BuiltPage final : public CalculatorPage {
+public:
+    BuiltPage(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, QStringLiteral("Form99"), QString(), parent)
+    {
+        Frame* frame = addInputFrame(this, "Frame1", QStringLiteral("基本信息"), {240, 240, 3855, 5000});
+        addLabel(frame, "Label1", QStringLiteral("物质："), {120, 360, 600, 255});
+        Combo1 = addChoiceList(frame, "Combo1", {720, 360, 2000, 315});
+        int y = 720;
+        for (const char* name : {"Text1", "Text2"})
+            addTextBox(frame, name, {720, (y += 360), 1500, 315});
+        for (const char* name : {"Option1", "Option2", "Option3"})
+            options.append(addOption(frame, name, QString::fromLatin1(name), {720, (y += 360), 1500, 315}));
+        addCheckBox(frame, "Check1", QStringLiteral("c"), {720, (y += 360), 1500, 315});
+        for (const char* name : {"Text3", "Text4", "Text5", "Text6"})
+            addTextBox(frame, name, {720, (y += 360), 1500, 315});
+        Frame* results = addResultsFrame(this, "Frame2", {4320, 240, 5295, 8175});
+        addResultList(results, "List1", {120, 375, 5055, 7710});
+        for (OptionButton* option : options)
+            QObject::connect(option, &OptionButton::clicked, [this, option] { clicks.append(option->objectName()); });
+    }
+    QWidget* control(const QString& name) const { return findChild<QWidget*>(name); }
+
+    using CalculatorPage::TabPosition;
+    using CalculatorPage::setTabOrder;
+    using CalculatorPage::setTabPositions;
+    using CalculatorPage::showAndFocus;
+
+    ChoiceList* Combo1;
+    QList<OptionButton*> options;
+    QStringList clicks;
+};
+
+// The inputs of a page in the order its focus chain visits them, from the given one.
+QStringList focusChainFrom(const BuiltPage& page, const QString& first)
+{
+    static const QRegularExpression input(QStringLiteral("^(Text|Combo|Option|Check|List)\\d+$"));
+    QStringList names;
+    QWidget* start = page.control(first);
+    QWidget* w = start;
+    do {
+        if (input.match(w->objectName()).hasMatch() && !names.contains(w->objectName()))
+            names.append(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w != start);
+    return names;
+}
+
+QStringList names(const char* spaced) { return QString::fromLatin1(spaced).split(u' '); }
+
+class PageTest : public WidgetTest {
+protected:
+    void SetUp() override
+    {
+        WidgetTest::SetUp();
+        page = add(new BuiltPage(desktop, &window));
+    }
+    test::FakeDesktop desktop;
+    BuiltPage* page = nullptr;
+};
+
+TEST_F(PageTest, TabPositionsMoveEachControlToItsPlaceInTurn)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<std::pair<const char*, int>> given;
+        const char* order;
+    };
+    const Case cases[] = {
+        // Positions 4 and 5 given twice: the later controls take them, the
+        // earlier ones follow the results list, the unnumbered come last.
+        {"positions given twice",
+         {{"Combo1", 0}, {"Text1", 1}, {"Option1", 2}, {"Option2", 3}, {"Option3", 4}, {"Check1", 5},
+          {"Text3", 4}, {"Text4", 5}, {"Text5", 6}, {"List1", 7}},
+         "Combo1 Text1 Option1 Option2 Text3 Text4 Text5 List1 Option3 Check1 Text2 Text6"},
+        // Position 3 goes to none of them: the frames and labels take it.
+        {"a position left out",
+         {{"Text1", 0}, {"Text2", 1}, {"Text3", 2}, {"Combo1", 4}, {"Option1", 5}, {"Text4", 6}, {"List1", 7}},
+         "Text1 Text2 Text3 Combo1 Option1 Text4 List1 Option2 Option3 Check1 Text5 Text6"},
+        {"a position past the end", {{"Combo1", 99}},
+         "Text1 Text2 Option1 Option2 Option3 Check1 Text3 Text4 Text5 Text6 List1 Combo1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuiltPage fresh(desktop, &window);
+        QList<BuiltPage::TabPosition> positions;
+        for (const auto& [name, position] : c.given)
+            positions.append({fresh.control(QString::fromLatin1(name)), position});
+        fresh.setTabPositions(positions);
+        const QStringList expected = names(c.order);
+        EXPECT_EQ(focusChainFrom(fresh, expected.first()), expected);
+    }
+}
+
+TEST_F(PageTest, ATabOrderListPutsTheControlsItLeavesOutAfterItInTheirBuiltOrder)
+{
+    page->setTabOrder({page->control(QStringLiteral("Text6")), page->control(QStringLiteral("Text1")),
+                       page->control(QStringLiteral("List1"))});
+    EXPECT_EQ(focusChainFrom(*page, QStringLiteral("Text6")),
+              names("Text6 Text1 List1 Combo1 Text2 Option1 Option2 Option3 Check1 Text3 Text4 Text5"));
+}
+
+TEST_F(PageTest, AnOptionThatTakesTheCaretFromThePageIsChosen)
+{
+    OptionButton* option1 = page->options[0];
+    OptionButton* option2 = page->options[1];
+    QStringList clicksWhenPlaced;
+    page->showAndFocus(option2);
+    clicksWhenPlaced = page->clicks;
+    EXPECT_TRUE(option2->isChecked());
+    EXPECT_EQ(clicksWhenPlaced, QStringList({QStringLiteral("Option2")})) << "Click runs within showAndFocus";
+    EXPECT_EQ(QApplication::focusWidget(), option2);
+
+    page->showAndFocus(option2); // already chosen: no second Click
+    page->showAndFocus(page->control(QStringLiteral("Text1")));
+    EXPECT_EQ(page->clicks.size(), 1);
+    EXPECT_FALSE(option1->isChecked());
+
+    // The first control of the tab order, when the load step placed no caret.
+    BuiltPage other(desktop, &window);
+    other.show();
+    other.setTabOrder({other.options[0], other.Combo1});
+    other.focusFirstControl();
+    EXPECT_TRUE(other.options[0]->isChecked());
+    EXPECT_EQ(other.clicks, QStringList({QStringLiteral("Option1")}));
+}
+
+TEST_F(PageTest, TheFirstControlStaysUnchosenWhenTheLoadStepPlacedTheCaret)
+{
+    page->setTabOrder({page->options[0], page->control(QStringLiteral("Text1"))});
+    page->showAndFocus(page->control(QStringLiteral("Text1")));
+    page->focusFirstControl();
+    EXPECT_FALSE(page->options[0]->isChecked());
+    EXPECT_TRUE(page->clicks.isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), page->control(QStringLiteral("Text1")));
 }
 
 TEST(CopyResultsToClipboard, PutsEveryRowAndConfirms)

@@ -3,7 +3,9 @@
 #include "frame.h"
 #include "helplinks.h"
 #include "notespanel.h"
+#include "optionbutton.h"
 #include "picturebox.h"
+#include "placeholderbox.h"
 #include "resultlist.h"
 #include "settings.h"
 #include "shellfixture.h"
@@ -179,6 +181,80 @@ TEST_F(MainWindow, HelpItemsOpenTheirAddressAndLeaveTheOpenPageAsItWas)
     }
     EXPECT_EQ(activations.count(), 0);
     EXPECT_TRUE(desktop.explorerAddresses.isEmpty());
+}
+
+// A page whose tab order opens with an option group, and a hint box; its load
+// step puts the caret into Text1 or leaves the caret to the page area.
+class OptionsFirstPage final : public CalculatorPage {
+public:
+    OptionsFirstPage(Desktop& desktop, bool placesCaret)
+        : CalculatorPage(desktop, QStringLiteral("Form3"), QStringLiteral("冷却循环水")), placesCaret_(placesCaret)
+    {
+        Option1 = addOption(this, "Option1", QStringLiteral("开式系统"), {240, 240, 1500, 315});
+        Option2 = addOption(this, "Option2", QStringLiteral("闭式系统"), {1800, 240, 1500, 315});
+        Text1 = addTextBox(this, "Text1", {240, 720, 1500, 315});
+        Text2 = addPlaceholderBox(this, "Text2", QStringLiteral("录入框"), {240, 1200, 1500, 315});
+        for (OptionButton* option : {Option1, Option2})
+            connect(option, &OptionButton::clicked, this, [this, option] { clicks.append(option->objectName()); });
+    }
+    QStringList clicks;
+
+protected:
+    void load() override
+    {
+        setTabOrder({Option1, Option2, Text1, Text2});
+        Text2->showHint();
+        if (placesCaret_)
+            showAndFocus(Text1);
+    }
+
+private:
+    bool placesCaret_;
+    OptionButton* Option1;
+    OptionButton* Option2;
+    QLineEdit* Text1;
+    PlaceholderBox* Text2;
+};
+
+PageRegistry optionsFirstRegistry(bool placesCaret)
+{
+    PageRegistry registry;
+    registry.add({QStringLiteral("Form3"), QStringLiteral("冷却循环水"), QStringLiteral("cooling_water"),
+                  [placesCaret](Desktop& desktop) -> CalculatorPage* {
+                      return new OptionsFirstPage(desktop, placesCaret);
+                  }});
+    return registry;
+}
+
+// The page area moves the focus through a page's first controls while it shows
+// it: that chooses no option. Only the caret the page itself lands on an option
+// chooses it, with one Click.
+TEST_F(MainWindow, AnOptionIsChosenOnlyWhenThePagesCaretLandsOnIt)
+{
+    for (const bool placesCaret : {false, true}) {
+        SCOPED_TRACE(placesCaret ? "caret put into Text1" : "caret left to the first control");
+        start(optionsFirstRegistry(placesCaret));
+        choose("cooling_water");
+        const auto* shown = dynamic_cast<OptionsFirstPage*>(page());
+        ASSERT_TRUE(shown);
+        const char* expectedFocus = placesCaret ? "Text1" : "Option1";
+        EXPECT_EQ(QApplication::focusWidget(), page()->findChild<QWidget*>(QString::fromLatin1(expectedFocus)));
+        EXPECT_EQ(shown->clicks, placesCaret ? QStringList() : QStringList({QStringLiteral("Option1")}));
+    }
+}
+
+TEST_F(MainWindow, ReachingTheMenusWithAltKeepsAHalfTypedTextInAHintBox)
+{
+    start(optionsFirstRegistry(true));
+    choose("cooling_water");
+    QLineEdit* hinted = box("Text2");
+    hinted->setFocus(Qt::MouseFocusReason);
+    QTest::keyClicks(hinted, QStringLiteral("1e"));
+    QTest::keyClick(hinted, Qt::Key_Alt, Qt::AltModifier);
+    EXPECT_EQ(hinted->text(), QStringLiteral("1e"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_EQ(hinted->text(), QStringLiteral("1e"));
+    EXPECT_EQ(QApplication::focusWidget(), hinted);
 }
 
 TEST(Settings, AddressesAreBuiltOnThePublishersSite)

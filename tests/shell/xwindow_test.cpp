@@ -2,6 +2,7 @@
 // its caption and show something drawn.
 
 #include <QByteArray>
+#include <QtEndian>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
@@ -13,14 +14,22 @@
 #include <gtest/gtest.h>
 
 #include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
-#include <cstring>
 #include <optional>
 
 namespace {
 
 const QString caption = QStringLiteral("Vellacor | Quillmarsh");
+
+// The X server and the program end with the test even when it aborts, so no
+// orphan holds the test's output open.
+void endWithTest(QProcess& process)
+{
+    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
+}
 
 // An Xvfb of its own on a display number it picks, so parallel runs never meet.
 class VirtualDisplay {
@@ -35,6 +44,7 @@ public:
                               QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
                               QStringLiteral("tcp")});
         server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        endWithTest(server_);
         server_.start();
         close(fds[1]);
         if (server_.waitForStarted(5000))
@@ -110,15 +120,10 @@ std::optional<Screenshot> readXwd(const QByteArray& data)
     if (bitsPerPixel != 32 || width <= 0 || height <= 0 || data.size() < pixels + qsizetype(bytesPerLine) * height)
         return std::nullopt;
     QHash<quint32, int> counts;
-    // The pixels follow a header whose length depends on the window name: not
-    // aligned for a 32-bit load, so each one is copied out.
     for (int y = 0; y < height; ++y) {
         const char* line = data.constData() + pixels + qsizetype(bytesPerLine) * y;
-        for (int x = 0; x < width; ++x) {
-            quint32 pixel = 0;
-            std::memcpy(&pixel, line + qsizetype(x) * 4, sizeof pixel);
-            ++counts[pixel & 0xffffff];
-        }
+        for (int x = 0; x < width; ++x)
+            ++counts[qFromUnaligned<quint32>(line + 4 * x) & 0xffffff];
     }
     int commonest = 0;
     for (const int count : counts)
@@ -137,6 +142,7 @@ TEST(RealWindow, TheProgramShowsItsMainWindowUnderItsCaption)
     environment.insert(QStringLiteral("DISPLAY"), display.name());
     program.setProcessEnvironment(environment);
     program.setProcessChannelMode(QProcess::ForwardedChannels);
+    endWithTest(program);
     program.start(QStringLiteral(VELLACOR_PROGRAM), {});
     ASSERT_TRUE(program.waitForStarted(5000));
 

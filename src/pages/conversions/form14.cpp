@@ -263,10 +263,18 @@ void Form14::Combo2_Click()
 
 void Form14::swapEnergyUnits()
 {
-    // Each selection runs its list's Click: labels, caret and conversion follow.
+    // Each assignment runs its list's Click, so labels, caret and conversion
+    // follow. select() stays quiet when the entry is already chosen, which is
+    // the case for both lists when the two units are equal: then the Clicks
+    // are run directly.
     const int from = Combo1->currentIndex();
-    Combo1->select(Combo2->currentIndex());
+    const int to = Combo2->currentIndex();
+    Combo1->select(to);
+    if (to == from)
+        Combo1_Click();
     Combo2->select(from);
+    if (to == from)
+        Combo2_Click();
 }
 
 ConcentrationSetting Form14::concentrationSetting() const

@@ -6,6 +6,7 @@
 #include "pageoperations.h"
 #include "pigequivalent.h"
 #include "resultlist.h"
+#include "tabletexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -32,10 +33,7 @@ Form26::Form26(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, wind
 
 void Form26::load()
 {
-    QStringList kinds;
-    for (const LivestockFactor& row : livestockFactors)
-        kinds.append(QStringView(row.kind).toString());
-    fillChoiceList(Combo1, kinds);
+    fillChoiceList(Combo1, tableTexts(livestockFactors, &LivestockFactor::kind));
     setTabOrder({Combo1, Text1, List1});
     showAndFocus(Text1);
     Label4->setNotes(QStringLiteral("1、本模块相关换算系数均引用自《畜禽粪污土地承载力测算技术指南》（ 2018 年 1 月）。\r\n\r\n"

@@ -28,17 +28,19 @@ Form10::Form10(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, wind
     Frame1 = addInputFrame(this, "Frame1", QStringLiteral("暴雨强度总公式"), {240, 240, 9375, 1575});
 
     // The formula's symbols come first so that the boxes lie above them.
-    QFont formulaFont = font();
-    formulaFont.setPointSizeF(14.25);
     auto formulaLabel = [&](const char* name, Twips at) {
         auto* label = new FormulaLabel(Frame1);
         label->setObjectName(QString::fromLatin1(name));
         label->setGeometry(toPixels(at));
-        label->setFont(formulaFont);
         return label;
     };
     // Each symbol sits in the gap between the boxes, in twips from the label's left edge.
+    // Only "q =" and the unit stand large, level with the fraction bar; the signs
+    // between the boxes keep the page's font, which fits their narrow gaps.
     Label1 = formulaLabel("Label1", {480, 570, 8535, 375});
+    QFont largeFont = Label1->font();
+    largeFont.setPointSizeF(14.25);
+    Label1->setFont(largeFont);
     Label1->addSymbol(QStringLiteral("q ="), 0, 720, Qt::AlignLeft);
     Label1->addSymbol(QStringLiteral("L/s·ha"), 7575, 8535, Qt::AlignRight);
     Label2 = formulaLabel("Label2", {2760, 360, 5295, 375});

@@ -414,6 +414,12 @@ TEST_F(Form14Test, EnergyUnitsConvertAndAClickOnTheResultSwapsThem)
     pick("Combo1", 3);
     EXPECT_EQ(label("Label23"), u"GWh");
     EXPECT_EQ(list("List15")->lines(), QStringList{QStringLiteral("1.0000")});
+    // Equal units: the swap still runs both picks, which take the caret back to the value.
+    clickLine("List15");
+    EXPECT_EQ(label("Label23"), u"GWh");
+    EXPECT_EQ(label("Label24"), u"GWh");
+    EXPECT_EQ(list("List15")->lines(), QStringList{QStringLiteral("1.0000")});
+    EXPECT_EQ(focus(), box("Text15"));
 
     write("Text15", "0");
     EXPECT_TRUE(list("List15")->lines().isEmpty());
@@ -508,6 +514,14 @@ TEST_F(Form14Test, GasConcentrationsWaitForTheMolecularWeightAndFollowTheReferen
     clickLine("List16");
     type("Text17", "1");
     EXPECT_EQ(shown("List17"), u"0.349672");
+    // The mass side follows the molecular weight and the reference state as well.
+    write("Text18", "");
+    EXPECT_EQ(shown("List17"), u"hidden");
+    type("Text18", "64.06");
+    EXPECT_EQ(shown("List17"), u"0.349672");
+    pick("Combo4", 1);
+    EXPECT_EQ(shown("List17"), u"0.375275");
+    EXPECT_EQ(shown("List16"), u"hidden");
 
     // Water keeps the molecular weight out of sight; the gas starts afresh.
     pick("Combo3", 0);

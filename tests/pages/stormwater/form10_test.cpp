@@ -271,6 +271,11 @@ TEST(Form10, OpensInCustomModeWithHintsAndAnEmptyList)
               u"2、设计暴雨强度计算结果保留 3 位小数。\r\n\r\n"
               u"3、暴雨强度总公式精度不及重现期区间暴雨强度公式，如果条件允许，应该优先选用目标区域的重现期区间暴雨强度公式进行计算。");
 
+    // "q =" and the unit stand large; the signs between the boxes keep the page's font.
+    EXPECT_EQ(h.control<QLabel>(QStringLiteral("Label1"))->font().pointSizeF(), 14.25);
+    for (const char* name : {"Label2", "Label3"})
+        EXPECT_EQ(h.control<QLabel>(QString::fromLatin1(name))->font().pointSizeF(), 9) << name;
+
     // The caret starts in A1; the tab cycle starts with the region list and ends with the results.
     EXPECT_EQ(QApplication::focusWidget(), h.box(QStringLiteral("Text1")));
     h.focus(QStringLiteral("Combo2"));
