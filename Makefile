@@ -1,6 +1,6 @@
 # make run    builds the program, then starts it
 # make test   builds, then runs every test
-# make bench  builds and runs the benchmarks
+# make bench  builds and runs the benchmarks (build-bench/); BENCH_ARGS go to Google Benchmark
 # make sanitize  every test built with AddressSanitizer and UBSan (build-sanitize/)
 # make warnings  a GCC build that fails on any warning (build-warnings/)
 # make fuzz      the number helpers under libFuzzer, FUZZ_TIME seconds (build-fuzz/)
@@ -10,7 +10,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 
 .PHONY: all setup build run test
-.PHONY: sanitize warnings fuzz
+.PHONY: sanitize warnings fuzz bench
 
 all: build
 
@@ -36,3 +36,14 @@ warnings: setup
 FUZZ_TIME ?= 60
 fuzz: setup
 	JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_TIME)
+
+# The benchmarks build on their own, without the tests, with the program's
+# build type; the figures are for the program as make run builds it. They
+# draw offscreen; BENCH_PLATFORM=xcb under an X server (xvfb-run) draws there.
+BENCH_BUILD ?= build-bench
+BENCH_ARGS ?=
+BENCH_PLATFORM ?= offscreen
+bench: setup
+	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLACOR_BUILD_TESTS=OFF -DVELLACOR_BUILD_BENCHMARKS=ON
+	cmake --build $(BENCH_BUILD) -j $(JOBS)
+	QT_QPA_PLATFORM=$(BENCH_PLATFORM) $(BENCH_BUILD)/bench/vellacor_bench $(BENCH_ARGS)

@@ -93,7 +93,7 @@ protected:
 
 private:
     template <class W>
-    W* place(W* widget, QWidget* parent, const char* name, Twips at);
+    W* place(W* widget, const char* name, Twips at);
     void putCaret(QWidget* control, Qt::FocusReason reason);
 
     Desktop& desktop_;

@@ -1,5 +1,6 @@
 #include "application.h"
 #include "mdiform1.h"
+#include "measuringoptions.h"
 #include "qtdesktop.h"
 #include "registry.h"
 
@@ -11,7 +12,9 @@ int main(int argc, char* argv[])
     vellacor::prepareApplication();
 
     vellacor::QtDesktop desktop;
-    vellacor::MDIForm1 window(desktop, vellacor::buildPageRegistry());
+    const vellacor::PageRegistry pages = vellacor::buildPageRegistry();
+    vellacor::MDIForm1 window(desktop, pages);
     window.start();
+    vellacor::applyMeasuringOptions(window, pages, QApplication::arguments());
     return QApplication::exec();
 }

@@ -1,9 +1,13 @@
 #include "programicon.h"
 
+#include <QHash>
+#include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace vellacor {
 
@@ -50,12 +54,54 @@ QImage programIconImage(int side)
     return image;
 }
 
-QIcon programIcon()
-{
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(QPixmap::fromImage(programIconImage(side)));
-    return icon;
-}
+namespace {
+
+// Draws the icon at the size asked for, the first time it is asked for: a
+// window shown offscreen never needs it, and a window manager asks for a few
+// sizes only. Every mode and state shows the same picture.
+class ProgramIconEngine final : public QIconEngine {
+public:
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPixmap picture = pixmap(rect.size(), mode, state);
+        const QSize size = picture.size();
+        painter->drawPixmap(QRect(rect.topLeft() + QPoint((rect.width() - size.width()) / 2,
+                                                          (rect.height() - size.height()) / 2),
+                                  size),
+                            picture);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        const int side = std::max(0, std::min(size.width(), size.height()));
+        return {side, side};
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const int side = actualSize(size, mode, state).width();
+        if (side == 0)
+            return {};
+        auto it = drawn_.constFind(side);
+        if (it == drawn_.cend())
+            it = drawn_.insert(side, QPixmap::fromImage(programIconImage(side)));
+        return *it;
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const int side : programIconSides)
+            sizes.append({side, side});
+        return sizes;
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("vellacor-program-icon"); }
+    QIconEngine* clone() const override { return new ProgramIconEngine(*this); }
+
+private:
+    QHash<int, QPixmap> drawn_;
+};
+
+} // namespace
+
+QIcon programIcon() { return QIcon(new ProgramIconEngine); }
 
 } // namespace vellacor

@@ -11,7 +11,9 @@ namespace vellacor {
 // The icon as a square image of the given side in pixels. Draws shapes only,
 // so it needs no fonts and no running application.
 QImage programIconImage(int side);
-// The icon in the sizes a window manager asks for.
+// The sizes a window manager asks for.
+inline constexpr int programIconSides[] = {16, 24, 32, 48, 64, 128, 256};
+// The icon, drawn at a size when that size is first asked for.
 QIcon programIcon();
 
 } // namespace vellacor

@@ -1,0 +1,234 @@
+#include "pagebenchmarks.h"
+
+#include "calculatorpage.h"
+#include "figures.h"
+#include "listbox.h"
+#include "mdiform1.h"
+#include "pagearea.h"
+#include "registry.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStringList>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <optional>
+
+namespace vellacor::bench {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double microseconds(Clock::duration d) { return std::chrono::duration<double, std::micro>(d).count(); }
+
+// Rounds through every page: each round opens every page once and types a
+// run of keystrokes into each, so that a passing load on the machine meets
+// all pages alike. Enough for steady medians on a busy machine.
+constexpr int openRounds = 150;
+constexpr int recomputeRounds = 100;
+constexpr int keystrokesPerRound = 20;
+
+// Notes any paint of a page while it lives.
+class PagePaintWatch final : public QObject {
+public:
+    PagePaintWatch() { qApp->installEventFilter(this); }
+    ~PagePaintWatch() override { qApp->removeEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && qobject_cast<CalculatorPage*>(watched))
+            painted = true;
+        return false;
+    }
+};
+
+// Runs what the event loop has pending, deferred deletions and paints included.
+void settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// From the page area emptied to the page drawn: built, loaded, shown, caret
+// placed (openPage), then the event loop until the page's first paint.
+std::optional<Clock::duration> openOnce(MDIForm1& window, const PageInfo& info, Figures& figures)
+{
+    unloadPages(*window.pageArea());
+    settle();
+    PagePaintWatch watch;
+    const auto start = Clock::now();
+    CalculatorPage* page = window.openPage(info);
+    const auto opened = Clock::now();
+    const QDeadlineTimer deadline(1000);
+    while (!watch.painted && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    const auto painted = Clock::now();
+    if (!page || !watch.painted)
+        return std::nullopt;
+    figures.record("open", info.windowName.toStdString(), microseconds(painted - start));
+    figures.record("openPage", info.windowName.toStdString(), microseconds(opened - start));
+    return painted - start;
+}
+
+void openEveryPage(benchmark::State& state, MDIForm1& window, const PageRegistry& pages, Figures& figures)
+{
+    for (auto _ : state) {
+        Clock::duration round{};
+        for (const PageInfo& info : pages.pages()) {
+            const auto took = openOnce(window, info, figures);
+            if (!took) {
+                const QString error = info.windowName + QStringLiteral(" did not open and paint");
+                state.SkipWithError(error.toStdString().c_str());
+                return;
+            }
+            round += *took;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(round).count());
+    }
+}
+
+QList<QLineEdit*> inputsInTabOrder(CalculatorPage& page)
+{
+    QList<QLineEdit*> boxes;
+    for (QWidget* w = page.nextInFocusChain(); w && w != &page; w = w->nextInFocusChain()) {
+        auto* box = qobject_cast<QLineEdit*>(w);
+        if (box && page.isAncestorOf(box) && box->isEnabled() && !box->isReadOnly() && box->isVisibleTo(&page) &&
+            !boxes.contains(box))
+            boxes.append(box);
+    }
+    return boxes;
+}
+
+// The box the caret is in once the page is open, else its first text box.
+QLineEdit* firstInput(CalculatorPage& page)
+{
+    if (auto* focused = qobject_cast<QLineEdit*>(page.focusWidget()); focused && !focused->isReadOnly())
+        return focused;
+    const QList<QLineEdit*> boxes = inputsInTabOrder(page);
+    return boxes.isEmpty() ? nullptr : boxes.first();
+}
+
+qsizetype listedLines(const CalculatorPage& page)
+{
+    qsizetype lines = 0;
+    for (const ListBox* list : page.findChildren<ListBox*>())
+        lines += list->lines().size();
+    return lines;
+}
+
+// Fills the text boxes with plain figures that make the page list the most,
+// so that a keystroke recomputes a full set of results rather than a warning
+// about empty boxes: every box first gets a figure (a page may list nothing
+// until all are filled), then each box in turn keeps the figure that lists
+// the most with the others as they stand, twice over, since writing one box
+// may rewrite another.
+void fillInputs(CalculatorPage& page)
+{
+    const QStringList candidates = {QStringLiteral("100"), QStringLiteral("60"), QStringLiteral("20"),
+                                    QStringLiteral("3"),   QStringLiteral("1"),  QStringLiteral("0.5")};
+    for (QLineEdit* box : inputsInTabOrder(page))
+        box->setText(candidates.first());
+    for (int pass = 0; pass < 2; ++pass) {
+        for (QLineEdit* box : inputsInTabOrder(page)) {
+            QString best = box->text();
+            qsizetype mostLines = listedLines(page);
+            for (const QString& text : candidates) {
+                box->setText(text);
+                if (const qsizetype lines = listedLines(page); lines > mostLines) {
+                    mostLines = lines;
+                    best = text;
+                }
+            }
+            box->setText(best);
+        }
+    }
+}
+
+void sendKey(QLineEdit* box, int key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(box, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(box, &release);
+}
+
+// Keystrokes into the page's first input, with every input filled: the key
+// event, the box's change event, the recompute and the results list
+// rewritten. Each keystroke starts from the same texts.
+std::optional<Clock::duration> typeInto(MDIForm1& window, const PageInfo& info, Figures& figures, QString& error)
+{
+    CalculatorPage* page = window.openPage(info);
+    settle();
+    QLineEdit* box = page ? firstInput(*page) : nullptr;
+    if (!box) {
+        error = info.windowName + QStringLiteral(" has no text box");
+        return std::nullopt;
+    }
+    fillInputs(*page);
+    const QString baseline = box->text();
+    box->setFocus(Qt::MouseFocusReason);
+    Clock::duration total{};
+    for (int i = 0; i < keystrokesPerRound; ++i) {
+        box->setText(baseline);
+        box->end(false);
+        const auto start = Clock::now();
+        sendKey(box, Qt::Key_1, QStringLiteral("1"));
+        const auto done = Clock::now();
+        if (box->text() != baseline + u'1') {
+            error = QStringLiteral("the keystroke did not reach ") + info.windowName + u' ' + box->objectName();
+            return std::nullopt;
+        }
+        figures.record("recompute", info.windowName.toStdString(), microseconds(done - start));
+        total += done - start;
+    }
+    settle();
+    return total;
+}
+
+void recomputeEveryPage(benchmark::State& state, MDIForm1& window, const PageRegistry& pages, Figures& figures)
+{
+    for (auto _ : state) {
+        Clock::duration round{};
+        for (const PageInfo& info : pages.pages()) {
+            QString error;
+            const auto took = typeInto(window, info, figures, error);
+            if (!took) {
+                state.SkipWithError(error.toStdString().c_str());
+                return;
+            }
+            round += *took;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(round).count());
+    }
+}
+
+} // namespace
+
+void registerPageBenchmarks(MDIForm1& window, const PageRegistry& pages, Figures& figures)
+{
+    benchmark::RegisterBenchmark("open every page",
+                                 [&window, &pages, &figures](benchmark::State& state) {
+                                     openEveryPage(state, window, pages, figures);
+                                 })
+        ->UseManualTime()
+        ->Iterations(openRounds)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("keystroke into every page",
+                                 [&window, &pages, &figures](benchmark::State& state) {
+                                     recomputeEveryPage(state, window, pages, figures);
+                                 })
+        ->UseManualTime()
+        ->Iterations(recomputeRounds)
+        ->Unit(benchmark::kMicrosecond);
+}
+
+} // namespace vellacor::bench

@@ -1,0 +1,31 @@
+#include "programicon.h"
+
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+using namespace vellacor;
+
+namespace {
+
+QImage drawn(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
+TEST(ProgramIcon, ShowsTheIconPictureAtEverySizeAskedFor)
+{
+    const QIcon icon = programIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_EQ(icon.availableSizes().size(), std::ssize(programIconSides));
+    // Offered sizes and others alike, each drawn afresh for its size, and the same when asked again.
+    for (const int side : {16, 48, 256, 100}) {
+        SCOPED_TRACE(side);
+        EXPECT_EQ(drawn(icon.pixmap(side)), programIconImage(side));
+        EXPECT_EQ(drawn(icon.pixmap(side)), programIconImage(side));
+    }
+    // A square picture inside any box; nothing for an empty one.
+    EXPECT_EQ(icon.pixmap(QSize(64, 32)).size(), QSize(32, 32));
+    EXPECT_TRUE(icon.pixmap(QSize(0, 16)).isNull());
+}
+
+} // namespace
