@@ -2,12 +2,14 @@
 # make test   builds, then runs every test
 # make bench  builds and runs the benchmarks (build-bench/); BENCH_ARGS go to Google Benchmark
 # make sanitize  every test built with AddressSanitizer and UBSan (build-sanitize/)
-# make warnings  a GCC build that fails on any warning (build-warnings/)
+# make warnings  the plain build with every warning an error (WARNINGS_AS_ERRORS=ON)
 # make fuzz      the number helpers under libFuzzer, FUZZ_TIME seconds (build-fuzz/)
 # Each first installs the system packages that are missing (scripts/setup.sh).
 
 BUILD ?= build
 JOBS ?= $(shell nproc)
+# ON turns every compiler warning of the plain build into an error (CI sets it).
+WARNINGS_AS_ERRORS ?= OFF
 
 .PHONY: all setup build run test
 .PHONY: sanitize warnings fuzz bench
@@ -18,7 +20,7 @@ setup:
 	@scripts/setup.sh
 
 build: setup
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLACOR_WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS)
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -30,8 +32,8 @@ test: build
 sanitize: setup
 	JOBS=$(JOBS) scripts/sanitize.sh
 
-warnings: setup
-	JOBS=$(JOBS) scripts/check-warnings.sh
+warnings:
+	$(MAKE) build WARNINGS_AS_ERRORS=ON
 
 FUZZ_TIME ?= 60
 fuzz: setup

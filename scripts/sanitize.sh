@@ -9,9 +9,11 @@ cd "$(dirname "$0")/.."
 build=build-sanitize
 jobs=${JOBS:-$(nproc)}
 
-# -O1 keeps the instrumented tests quick without the compile time of -O2.
+# Unoptimised, with line tables only: half the compile time of -O1 -g, and
+# the tests run about as fast (their time goes to Qt, which is not rebuilt).
+# The reports still name file and line.
 cmake -S . -B "$build" -DVELLACOR_SANITIZE=ON \
-  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g"
+  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1"
 cmake --build "$build" -j "$jobs"
 
 export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config mold
   qt6-base-dev qt6-qpa-plugins libgl-dev
   googletest libgtest-dev libbenchmark-dev
   fonts-wqy-microhei

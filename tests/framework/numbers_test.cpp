@@ -9,6 +9,8 @@
 
 using namespace vellacor;
 
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace numbers_test {
 namespace {
 
 struct ReadCase {
@@ -259,3 +261,4 @@ TEST(PiValue, IsTheFifteenDigitValueNotTheNearestDouble)
 }
 
 } // namespace
+} // namespace numbers_test

@@ -4,6 +4,8 @@
 
 using namespace vellacor;
 
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace resultrows_test {
 namespace {
 
 TEST(ResultRowTexts, JoinCaptionValueUnitAndEnd)
@@ -81,3 +83,4 @@ TEST(RowGrammarError, FindsEveryBreakOfTheSectionGrammar)
 }
 
 } // namespace
+} // namespace resultrows_test

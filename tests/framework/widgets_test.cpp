@@ -22,6 +22,8 @@
 
 using namespace vellacor;
 
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace widgets_test {
 namespace {
 
 // A shown, active window to put controls into.
@@ -395,3 +397,4 @@ TEST(CopyResultsToClipboard, PutsEveryRowAndConfirms)
 }
 
 } // namespace
+} // namespace widgets_test

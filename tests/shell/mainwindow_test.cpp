@@ -24,6 +24,8 @@
 using namespace vellacor;
 using vellacor::test::ShellTest;
 
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace mainwindow_test {
 namespace {
 
 // Records every widget shown while it lives.
@@ -319,3 +321,4 @@ TEST_F(AboutPage, OnlyTheLogoReactsToAClickAndOpensTheHomePageEachTime)
 }
 
 } // namespace
+} // namespace mainwindow_test

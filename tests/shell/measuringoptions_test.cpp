@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace measuringoptions_test {
 namespace {
 
 // Runs the program offscreen until it has written `lines` lines or the time is up, then ends it.
@@ -53,3 +55,4 @@ TEST(MeasuringOptions, WithoutThemTheProgramWritesNothing)
 }
 
 } // namespace
+} // namespace measuringoptions_test

@@ -10,6 +10,8 @@
 using namespace vellacor;
 using vellacor::test::ShellTest;
 
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace menu_test {
 namespace {
 
 // The menu bar as the user sees it: caption | control name, and for a page
@@ -201,3 +203,4 @@ TEST_F(Menus, APageRegisteredUnderAnItemEnablesItAndOpensFromIt)
 }
 
 } // namespace
+} // namespace menu_test

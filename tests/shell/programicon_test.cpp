@@ -8,6 +8,8 @@
 
 using namespace vellacor;
 
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace programicon_test {
 namespace {
 
 QImage drawn(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); }
@@ -29,3 +31,4 @@ TEST(ProgramIcon, ShowsTheIconPictureAtEverySizeAskedFor)
 }
 
 } // namespace
+} // namespace programicon_test

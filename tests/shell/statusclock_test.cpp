@@ -11,6 +11,8 @@
 using namespace vellacor;
 using vellacor::test::ShellTest;
 
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace statusclock_test {
 namespace {
 
 TEST(StatusClockTexts, DateAndTimeReadAsThePanelsShowThem)
@@ -107,3 +109,4 @@ TEST(SystemClock, EachTickLandsJustAfterASecondBegins)
 }
 
 } // namespace
+} // namespace statusclock_test

@@ -20,6 +20,8 @@
 
 #include <optional>
 
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace xwindow_test {
 namespace {
 
 const QString caption = QStringLiteral("Vellacor | Quillmarsh");
@@ -185,3 +187,4 @@ TEST(RealWindow, TheProgramShowsItsMainWindowUnderItsCaption)
 }
 
 } // namespace
+} // namespace xwindow_test

@@ -21,6 +21,8 @@
 using namespace vellacor;
 using vellacor::test::PageHarness;
 
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace sweep_test {
 namespace {
 
 QStringList hostileTexts()
@@ -201,3 +203,4 @@ TEST(RobustnessSweep, EveryRegisteredPageSurvivesHostileInput)
 }
 
 } // namespace
+} // namespace sweep_test

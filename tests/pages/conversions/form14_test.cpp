@@ -19,6 +19,8 @@ using namespace vellacor;
 using vellacor::test::PageHarness;
 using namespace Qt::StringLiterals;
 
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace form14_test {
 namespace {
 
 QString str(const char16_t* s) { return QString::fromUtf16(s); }
@@ -571,3 +573,4 @@ TEST_F(Form14Test, AClickIntoAConcentrationBoxEmptiesTheOtherOne)
 }
 
 } // namespace
+} // namespace form14_test

@@ -12,6 +12,8 @@
 using namespace vellacor;
 using vellacor::test::PageHarness;
 
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace form23_test {
 namespace {
 
 QString str(const char16_t* text) { return QString::fromUtf16(text); }
@@ -115,3 +117,4 @@ TEST(Form23, FollowsTheTypingAndCopiesWithItsOwnConfirmation)
 }
 
 } // namespace
+} // namespace form23_test

@@ -12,6 +12,8 @@
 using namespace vellacor;
 using vellacor::test::PageHarness;
 
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace form26_test {
 namespace {
 
 QString str(const char16_t* text) { return QString::fromUtf16(text); }
@@ -136,3 +138,4 @@ TEST(Form26, ClickingARowCopiesEveryRowAndConfirms)
 }
 
 } // namespace
+} // namespace form26_test

@@ -16,6 +16,8 @@ using namespace vellacor;
 using vellacor::test::FakeDesktop;
 using vellacor::test::PageHarness;
 
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace form2_test {
 namespace {
 
 using Outcome = ConversionOutcome;
@@ -418,3 +420,4 @@ TEST(Form2, PressingTheResetLabelEmptiesTheUpperConverter)
 }
 
 } // namespace
+} // namespace form2_test

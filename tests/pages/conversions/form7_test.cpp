@@ -14,6 +14,8 @@
 using namespace vellacor;
 using vellacor::test::PageHarness;
 
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace form7_test {
 namespace {
 
 QString str(const char16_t* text) { return QString::fromUtf16(text); }
@@ -239,3 +241,4 @@ TEST(Form7, ClickingARowCopiesEveryRowAndConfirms)
 }
 
 } // namespace
+} // namespace form7_test

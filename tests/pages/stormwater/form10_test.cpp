@@ -17,6 +17,8 @@
 using namespace vellacor;
 using vellacor::test::PageHarness;
 
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace form10_test {
 namespace {
 
 const QStringList warningRows = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
@@ -374,3 +376,4 @@ TEST(Form10, ALogBaseClickWarnsAboutHintsAndEndsTheDurationWithASemicolonUntilTh
 }
 
 } // namespace
+} // namespace form10_test

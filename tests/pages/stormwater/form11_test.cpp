@@ -13,6 +13,8 @@
 using namespace vellacor;
 using vellacor::test::PageHarness;
 
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace form11_test {
 namespace {
 
 const QString industries[] = {QStringLiteral("石油化工及煤化工"), QStringLiteral("橡胶工厂"), QStringLiteral("化学工业")};
@@ -158,3 +160,4 @@ TEST(Form11, AnIndustryChoiceEmptiesTheDepthThenWritesItsDefaultAndRecomputes)
 }
 
 } // namespace
+} // namespace form11_test

@@ -12,6 +12,8 @@
 using namespace vellacor;
 using vellacor::test::PageHarness;
 
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace form33_test {
 namespace {
 
 const QString warningRows[] = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
@@ -136,3 +138,4 @@ TEST(Form33, ReopeningStartsAfresh)
 }
 
 } // namespace
+} // namespace form33_test

@@ -1,0 +1,1 @@
+// The host of a precompiled header: compiles nothing of its own.
