@@ -218,12 +218,10 @@ private:
 
 PageRegistry optionsFirstRegistry(bool placesCaret)
 {
-    PageRegistry registry;
-    registry.add({QStringLiteral("Form3"), QStringLiteral("冷却循环水"), QStringLiteral("cooling_water"),
-                  [placesCaret](Desktop& desktop) -> CalculatorPage* {
-                      return new OptionsFirstPage(desktop, placesCaret);
-                  }});
-    return registry;
+    return PageRegistry({{QStringLiteral("Form3"), QStringLiteral("冷却循环水"), QStringLiteral("cooling_water"),
+                          [placesCaret](Desktop& desktop) -> CalculatorPage* {
+                              return new OptionsFirstPage(desktop, placesCaret);
+                          }}});
 }
 
 // The page area moves the focus through a page's first controls while it shows
