@@ -361,9 +361,8 @@ TEST_F(PageTest, AnOptionThatTakesTheCaretFromThePageIsChosen)
 
     // The first control of the tab order, when the load step placed no caret.
     BuiltPage other(desktop, &window);
-    other.show();
     other.setTabOrder({other.options[0], other.Combo1});
-    other.focusFirstControl();
+    other.open({});
     EXPECT_TRUE(other.options[0]->isChecked());
     EXPECT_EQ(other.clicks, QStringList({QStringLiteral("Option1")}));
 }
@@ -372,7 +371,7 @@ TEST_F(PageTest, TheFirstControlStaysUnchosenWhenTheLoadStepPlacedTheCaret)
 {
     page->setTabOrder({page->options[0], page->control(QStringLiteral("Text1"))});
     page->showAndFocus(page->control(QStringLiteral("Text1")));
-    page->focusFirstControl();
+    page->open({});
     EXPECT_FALSE(page->options[0]->isChecked());
     EXPECT_TRUE(page->clicks.isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), page->control(QStringLiteral("Text1")));
