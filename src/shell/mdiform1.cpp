@@ -123,9 +123,8 @@ void MDIForm1::buildMenus()
         QAction* action = menu->addAction(caption);
         action->setObjectName(control);
         if (entry.kind == MenuEntryKind::Link) {
-            const LinkWindowInfo* link = findLinkWindow(QString::fromLatin1(entry.linkWindow));
-            Q_ASSERT(link);
-            connect(action, &QAction::triggered, this, [this, link] { followHelpLink(desktop_, *link, this); });
+            const LinkWindowInfo& link = linkWindowInfo(*entry.link);
+            connect(action, &QAction::triggered, this, [this, &link] { followHelpLink(desktop_, link, this); });
             continue;
         }
         // An item whose page is not registered yet waits, greyed, for the
