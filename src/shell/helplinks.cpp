@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 #include "fonts.h"
+#include "pageoperations.h"
 #include "settings.h"
 #include "twips.h"
 
@@ -32,7 +33,7 @@ LinkWindow::LinkWindow(Desktop& desktop, const LinkWindowInfo& info, QWidget* pa
     setVisible(false);
 }
 
-void LinkWindow::runLoadStep() { desktop_.openWebLink(address_); }
+void LinkWindow::runLoadStep() { openWebLinkOrWarn(desktop_, address_); }
 
 void followHelpLink(Desktop& desktop, const LinkWindowInfo& info, QWidget* mainWindow)
 {
