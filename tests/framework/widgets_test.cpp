@@ -132,6 +132,28 @@ TEST_F(WidgetTest, APlaceholderBoxShowsItsHintWhileItHoldsNoNumber)
     EXPECT_EQ(box->textColour(), systemColour(SystemColour::ButtonText));
 }
 
+TEST_F(WidgetTest, AHintWiderThanItsBoxIsShownFromItsFirstCharacter)
+{
+    const QString hint = QStringLiteral("暴雨重现期（年）");
+    auto* box = add(new PlaceholderBox(hint, &window));
+    // The first character alone, where the box shows it when nothing is cut.
+    auto* first = add(new PlaceholderBox(hint.left(1), &window));
+    const QFontMetrics metrics(box->font());
+    const QSize size(metrics.horizontalAdvance(hint) / 2, box->sizeHint().height());
+    box->setGeometry(QRect(QPoint(0, 0), size));
+    first->setGeometry(QRect(QPoint(0, size.height() + 10), size));
+    for (PlaceholderBox* b : {box, first}) {
+        b->setFocus(Qt::MouseFocusReason);
+        window.setFocus(Qt::TabFocusReason); // focus away: the hint is written back
+    }
+    ASSERT_EQ(box->text(), hint);
+    ASSERT_FALSE(box->hasFocus());
+    const QRect firstCharacter(0, 0, metrics.horizontalAdvance(hint.left(1)), size.height());
+    EXPECT_TRUE(box->grab(firstCharacter).toImage() == first->grab(firstCharacter).toImage()) << "after focus out";
+    box->showHint();
+    EXPECT_TRUE(box->grab(firstCharacter).toImage() == first->grab(firstCharacter).toImage()) << "written by the page";
+}
+
 TEST_F(WidgetTest, APlaceholderBoxIgnoresFocusTakenByAnotherWindowOrTheMenus)
 {
     auto* box = add(new PlaceholderBox(QStringLiteral("录入框"), &window));
