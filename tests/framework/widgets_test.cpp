@@ -201,6 +201,31 @@ TEST_F(WidgetTest, AResultListClicksOnlyForTheUsersChoice)
     EXPECT_EQ(clicks.count(), 4);
 }
 
+TEST_F(WidgetTest, ARowPressedAndReleasedOnAnotherChoosesTheOtherWithOneClick)
+{
+    auto* list = new ResultList(&window);
+    list->resize(300, 200);
+    list->show();
+    for (const char* row : {"〔核算结果〕", "a", "b"})
+        list->addRow(QString::fromUtf8(row));
+    QSignalSpy clicks(list, &ResultList::clicked);
+    auto centre = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, centre(1));
+    QTest::mouseMove(list->viewport(), centre(2));
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, centre(2));
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(clicks.count(), 1);
+    // Pressed on a row, released below the rows: the row pressed stays chosen.
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, centre(0));
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, QPoint(5, 190));
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(clicks.count(), 2);
+    // Pressed below the rows and released on one: no row was pressed.
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, QPoint(5, 190));
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, centre(1));
+    EXPECT_EQ(clicks.count(), 2);
+}
+
 TEST_F(WidgetTest, TheFirstArrowKeyInAListChoosesItsFirstRow)
 {
     auto* list = add(new ResultList(&window));
