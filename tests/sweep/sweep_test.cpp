@@ -1,8 +1,9 @@
 // Every registered page, whatever is typed or chosen: no crash, no computed
-// non-finite number in any text the page shows (its lists, labels, boxes and
-// message boxes), and every results list keeps the rows grammar, departing
-// from it only as the page's registry entry allows. One test per page, so
-// that ctest runs the pages side by side and a failure names its page.
+// non-finite number in any text the page shows (its lists, labels, boxes,
+// frame and button captions, and message boxes), and every results list
+// keeps the rows grammar, departing from it only as the page's registry entry
+// allows. One test per page, so that ctest runs the pages side by side and a
+// failure names its page.
 
 #include "calculatorpage.h"
 #include "choicelist.h"
@@ -15,7 +16,9 @@
 #include "resultrows.h"
 #include "water/reuserate.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 using namespace vellacor;
@@ -74,12 +78,15 @@ const QStringList pairBaselines = {QStringLiteral("1"), QStringLiteral("100")};
 const QRegularExpression nonFinite(QStringLiteral("(?<![A-Za-z])(inf|infinity|nan)(?![A-Za-z])"),
                                    QRegularExpression::CaseInsensitiveOption);
 
+// Most texts hold no "n" at all, which both number words need.
+bool mayShowNonFinite(const QString& text) { return text.contains(u'n', Qt::CaseInsensitive); }
+
 // Whether a text shows a non-finite number the page computed. The texts typed
 // into the boxes, which a page may echo as they stand, are taken out first;
 // what they leave cannot join into a word.
 bool showsComputedNonFinite(QString text, const QStringList& typed)
 {
-    if (!text.contains(u"inf", Qt::CaseInsensitive) && !text.contains(u"nan", Qt::CaseInsensitive))
+    if (!mayShowNonFinite(text))
         return false;
     for (const QString& echo : typed)
         text.replace(echo, QStringLiteral("\u0001"));
@@ -101,6 +108,8 @@ public:
         listBoxes_ = p.findChildren<ListBox*>();
         resultLists_ = p.findChildren<ResultList*>();
         choiceLists_ = p.findChildren<ChoiceList*>();
+        frames_ = p.findChildren<QGroupBox*>();
+        captioned_ = p.findChildren<QAbstractButton*>();
         options_ = p.findChildren<OptionButton*>();
         checkBoxes_ = p.findChildren<QCheckBox*>();
         buttons_ = p.findChildren<QPushButton*>();
@@ -144,25 +153,37 @@ public:
             if (const auto error = rowGrammarError(list->rows(), allowances_))
                 fault(list->objectName(), step, *error);
         }
-        const QStringList typed = typedTexts();
-        auto look = [&](const QString& where, const QString& text) {
-            if (showsComputedNonFinite(text, typed))
-                fault(where, step, QStringLiteral("shows ") + text);
+        // The typed texts are gathered only for a text that may show a number word.
+        std::optional<QStringList> typed;
+        auto look = [&](const QObject* where, const QString& text) {
+            if (!mayShowNonFinite(text))
+                return;
+            if (!typed)
+                typed = typedTexts();
+            if (showsComputedNonFinite(text, *typed))
+                fault(where ? where->objectName() : QStringLiteral("a message box"), step,
+                      QStringLiteral("shows ") + text);
         };
         for (const ListBox* list : std::as_const(listBoxes_)) {
-            for (const QString& line : list->lines())
-                look(list->objectName(), line);
+            for (int i = 0; i < list->count(); ++i)
+                look(list, list->item(i)->text());
         }
         for (const QLabel* label : std::as_const(labels_))
-            look(label->objectName(), label->text());
+            look(label, label->text());
         for (const QLineEdit* box : std::as_const(boxes_))
-            look(box->objectName(), box->text());
-        for (const ChoiceList* list : std::as_const(choiceLists_))
-            look(list->objectName(), list->currentText());
+            look(box, box->text());
+        for (const ChoiceList* list : std::as_const(choiceLists_)) {
+            for (int i = 0; i < list->count(); ++i)
+                look(list, list->itemText(i));
+        }
+        for (const QGroupBox* frame : std::as_const(frames_))
+            look(frame, frame->title());
+        for (const QAbstractButton* button : std::as_const(captioned_))
+            look(button, button->text());
         const QList<test::FakeDesktop::MessageBox>& messages = harness_.desktop().messages;
         for (; messagesChecked_ < messages.size(); ++messagesChecked_) {
             const test::FakeDesktop::MessageBox& box = messages[messagesChecked_];
-            look(QStringLiteral("a message box"), box.title + u' ' + box.text);
+            look(nullptr, box.title + u' ' + box.text);
         }
     }
 
@@ -299,6 +320,8 @@ private:
     QList<ListBox*> listBoxes_;
     QList<ResultList*> resultLists_;
     QList<ChoiceList*> choiceLists_;
+    QList<QGroupBox*> frames_;
+    QList<QAbstractButton*> captioned_; // options, check boxes and buttons
     QList<OptionButton*> options_;
     QList<QCheckBox*> checkBoxes_;
     QList<QPushButton*> buttons_;
