@@ -31,8 +31,8 @@ public:
         return defaultButton;
     }
     void setClipboardText(const QString&) override {}
-    void openWebLink(const QString&) override {}
-    void openInExplorer(const QString&) override {}
+    bool openWebLink(const QString&) override { return true; }
+    bool openInExplorer(const QString&) override { return true; }
 };
 
 

@@ -30,7 +30,16 @@ CalculatorPage::CalculatorPage(Desktop& desktop, const QString& windowName, cons
     resize(toPixels(pageSize).size());
 }
 
-void CalculatorPage::setPresenter(Presenter presenter) { presenter_ = std::move(presenter); }
+void CalculatorPage::open(Presenter presenter)
+{
+    if (opened_)
+        return;
+    opened_ = true;
+    presenter_ = std::move(presenter);
+    load();
+    present();
+    focusFirstControl();
+}
 
 void CalculatorPage::present()
 {
@@ -38,14 +47,6 @@ void CalculatorPage::present()
         presenter_(*this);
     else if (!isVisible())
         show();
-}
-
-void CalculatorPage::runLoadStep()
-{
-    if (loaded_)
-        return;
-    loaded_ = true;
-    load();
 }
 
 void CalculatorPage::focusFirstControl()

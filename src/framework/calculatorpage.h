@@ -36,22 +36,24 @@ public:
 
     // How the host shows the page (a maximised child window, a plain window in tests).
     using Presenter = std::function<void(CalculatorPage&)>;
-    void setPresenter(Presenter presenter);
-    // Shows the page through its host; nothing changes when it is shown already.
-    void present();
 
-    // The page's load step; the host runs it once, before it shows the page.
-    void runLoadStep();
-
-    // Puts the caret into the first enabled control of the tab order, unless
-    // the load step already put it somewhere on the page. An option that
-    // takes the caret so becomes chosen, as with showAndFocus.
-    void focusFirstControl();
+    // Opens the page in its host, the one sequence every host runs: the load
+    // step (a page that shows itself there is shown through the presenter),
+    // the page shown if it is not yet, then the caret put into the first
+    // control of the tab order unless the load step placed it. Once only.
+    void open(Presenter presenter);
 
     Desktop& desktop() const { return desktop_; }
 
 protected:
     virtual void load() {}
+
+    // Shows the page through its host; nothing changes when it is shown already.
+    void present();
+    // Puts the caret into the first enabled control of the tab order, unless
+    // the load step already put it somewhere on the page. An option that
+    // takes the caret so becomes chosen, as with showAndFocus.
+    void focusFirstControl();
 
     Frame* addInputFrame(QWidget* parent, const char* name, const QString& caption, Twips at);
     Frame* addNotesFrame(QWidget* parent, const char* name, Twips at);
@@ -100,7 +102,7 @@ private:
     Presenter presenter_;
     QList<QWidget*> tabSequence_; // every placed control, in tab position order
     QList<QWidget*> tabOrder_;    // those of them that take the focus
-    bool loaded_ = false;
+    bool opened_ = false;
     bool caretPlaced_ = false;
 };
 

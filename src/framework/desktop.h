@@ -21,10 +21,11 @@ public:
                               Icon icon = Icon::None, Answer defaultButton = Answer::Ok) = 0;
     // Clears the clipboard, then puts the text on it.
     virtual void setClipboardText(const QString& text) = 0;
-    // Asks the desktop to open a web address in the browser; the outcome is not reported.
-    virtual void openWebLink(const QString& address) = 0;
-    // Hands an address to the desktop's file explorer; the outcome is not reported.
-    virtual void openInExplorer(const QString& address) = 0;
+    // Asks the desktop to open a web address in the browser; false when it
+    // cannot (no handler for the address, or the handler failed to start).
+    virtual bool openWebLink(const QString& address) = 0;
+    // Hands an address to the desktop's file explorer; false when it cannot.
+    virtual bool openInExplorer(const QString& address) = 0;
 };
 
 } // namespace vellacor

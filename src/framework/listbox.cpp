@@ -27,11 +27,13 @@ void ListBox::mousePressEvent(QMouseEvent* event)
     pressedRow_ = event->button() == Qt::LeftButton ? indexAt(event->position().toPoint()).row() : -1;
 }
 
+// The line follows the pointer while the button is held, so a press on one
+// line and a release on another chooses the other, with one Click; a release
+// off the lines keeps the line chosen last. A press off the lines chooses none.
 void ListBox::mouseReleaseEvent(QMouseEvent* event)
 {
     QListWidget::mouseReleaseEvent(event);
-    const int row = indexAt(event->position().toPoint()).row();
-    const bool chosen = event->button() == Qt::LeftButton && row >= 0 && row == pressedRow_;
+    const bool chosen = event->button() == Qt::LeftButton && pressedRow_ >= 0 && !selectedItems().isEmpty();
     pressedRow_ = -1;
     if (chosen)
         Q_EMIT clicked();

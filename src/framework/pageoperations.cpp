@@ -45,6 +45,26 @@ void copyResultsToClipboard(Desktop& desktop, const QStringList& rows, const QSt
     desktop.messageBox(confirmation, QStringLiteral("提示"));
 }
 
+namespace {
+void warnAddressNotOpened(Desktop& desktop, const QString& address)
+{
+    desktop.messageBox(QStringLiteral("无法打开：") + address, QStringLiteral("提示"), Desktop::Buttons::Ok,
+                       Desktop::Icon::Exclamation);
+}
+} // namespace
+
+void openWebLinkOrWarn(Desktop& desktop, const QString& address)
+{
+    if (!desktop.openWebLink(address))
+        warnAddressNotOpened(desktop, address);
+}
+
+void openInExplorerOrWarn(Desktop& desktop, const QString& address)
+{
+    if (!desktop.openInExplorer(address))
+        warnAddressNotOpened(desktop, address);
+}
+
 QString echoLine(const QLabel* caption, const QLineEdit* box, const QLabel* unit, End end, UnitGap gap)
 {
     return labeledValueLine(caption->text(), box->text(), unit ? unit->text() : QString(), end, gap);

@@ -39,6 +39,12 @@ void fillChoiceList(ChoiceList* list, const QStringList& entries, int selected =
 void copyResultsToClipboard(Desktop& desktop, const QStringList& rows,
                             const QString& confirmation = message::copyConfirmation);
 
+// Hands an address to the desktop's browser, or to its explorer. When the
+// desktop cannot open it, a warning box titled "提示" says "无法打开：" and
+// the address, so that the user can type it into a browser.
+void openWebLinkOrWarn(Desktop& desktop, const QString& address);
+void openInExplorerOrWarn(Desktop& desktop, const QString& address);
+
 // An echo row from the labels and the box beside them.
 QString echoLine(const QLabel* caption, const QLineEdit* box, const QLabel* unit, End end,
                  UnitGap gap = UnitGap::Blank);

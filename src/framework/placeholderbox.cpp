@@ -28,6 +28,9 @@ PlaceholderBox::PlaceholderBox(const QString& hint, QWidget* parent) : QLineEdit
 void PlaceholderBox::showHint()
 {
     setText(hint_);
+    // A text written from code leaves the caret at its end, and a box
+    // narrower than the hint would show its end; the hint reads from its start.
+    setCursorPosition(0);
     setTextColour(systemColour(SystemColour::GreyText));
 }
 

@@ -94,18 +94,30 @@ QString clipboardText(const QStringList& rows)
     return text;
 }
 
-std::optional<QString> rowGrammarError(const QStringList& rows)
+std::optional<QString> rowGrammarError(const QStringList& rows, RowGrammarAllowances allowances)
 {
     auto isHeading = [](const QString& row) { return row.startsWith(u'〔') && row.contains(u'〕'); };
     if (rows.isEmpty())
         return std::nullopt;
     if (!isHeading(rows.first()))
         return QStringLiteral("the first row is no heading: ") + rows.first();
-    if (rows.last().isEmpty())
+    const qsizetype lastEmpty = rows.lastIndexOf(QString());
+    if (rows.last().isEmpty() && !allowances.endingEmptyRow)
         return QStringLiteral("an empty row ends the list");
     for (qsizetype i = 1; i < rows.size(); ++i) {
-        if (rows[i - 1].isEmpty() && !isHeading(rows[i]))
-            return QStringLiteral("row %1 follows an empty row but is no heading: ").arg(i) + rows[i];
+        const QString& row = rows[i];
+        if (row.isEmpty()) {
+            if (rows[i - 1].isEmpty())
+                return QStringLiteral("row %1 is a second empty row").arg(i);
+            continue;
+        }
+        if (isHeading(row))
+            continue;
+        const bool headless = allowances.headlessLastBlock && rows[i - 1].isEmpty() && i - 1 == lastEmpty;
+        if (rows[i - 1].isEmpty() && !headless)
+            return QStringLiteral("row %1 follows an empty row but is no heading: ").arg(i) + row;
+        if (!row.endsWith(u'；') && !row.endsWith(u'。'))
+            return QStringLiteral("row %1 has no row ending: ").arg(i) + row;
     }
     return std::nullopt;
 }

@@ -2,7 +2,8 @@
 
 // The grammar of a results list: sections that open with a heading row
 // ("〔核算结果〕"), one empty row between sections and none at either end;
-// rows that end in " ；" inside a section and " 。" on its last row.
+// rows that end in " ；" inside a section and " 。" on its last row, or in
+// "；" and "。" without the blank where a page writes them so.
 
 #include <QString>
 #include <QStringList>
@@ -88,7 +89,21 @@ private:
 // The clipboard text of a list: every row followed by CR LF.
 QString clipboardText(const QStringList& rows);
 
-// Where a filled list breaks the section grammar, or nothing when it keeps it.
-std::optional<QString> rowGrammarError(const QStringList& rows);
+// What a page's results may do beyond the grammar every page keeps. A page
+// declares these once, in its registry entry.
+struct RowGrammarAllowances {
+    // The last block, after its empty row, has no heading of its own.
+    bool headlessLastBlock = false;
+    // The list may end in an empty row.
+    bool endingEmptyRow = false;
+};
+
+// Where a filled list breaks the grammar every page keeps, or nothing when it
+// keeps it: a heading first; after each empty row a heading; no empty row at
+// the end; every other row ending in one of the row endings ("；" or "。",
+// with or without the blank before it). The last row of a section is not
+// held to " 。": some rows end a section in "；" (a chosen entry, a duration
+// after a click in a page's list).
+std::optional<QString> rowGrammarError(const QStringList& rows, RowGrammarAllowances allowances = {});
 
 } // namespace vellacor

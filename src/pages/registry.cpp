@@ -6,8 +6,6 @@
 
 namespace vellacor {
 
-void PageRegistry::add(PageInfo page) { pages_.push_back(std::move(page)); }
-
 const PageInfo* PageRegistry::byWindowName(QStringView windowName) const
 {
     for (const PageInfo& page : pages_) {
@@ -28,12 +26,12 @@ const PageInfo* PageRegistry::byMenuControl(QStringView menuControl) const
 
 PageRegistry buildPageRegistry()
 {
-    PageRegistry registry;
+    std::vector<PageInfo> pages;
     // In the order of the menus.
-    registerConversionPages(registry);
-    registerStormwaterPages(registry);
-    registerWaterPages(registry);
-    return registry;
+    registerConversionPages(pages);
+    registerStormwaterPages(pages);
+    registerWaterPages(pages);
+    return PageRegistry(std::move(pages));
 }
 
 } // namespace vellacor

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "resultrows.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -12,26 +14,32 @@ class CalculatorPage;
 class Desktop;
 
 // One calculator the workbench offers: its window name, its caption, the
-// menu item that opens it and how to build it.
+// menu item that opens it, how to build it, and where its results may depart
+// from the rows grammar every page keeps (declared here and nowhere else).
 struct PageInfo {
     QString windowName;
     QString caption;
     QString menuControl;
     std::function<CalculatorPage*(Desktop&)> create;
+    RowGrammarAllowances rowAllowances = {};
 };
 
 template <class Page>
-PageInfo pageInfo()
+PageInfo pageInfo(RowGrammarAllowances rowAllowances = {})
 {
     return {Page::windowName, Page::caption, Page::menuControl,
-            [](Desktop& desktop) -> CalculatorPage* { return new Page(desktop); }};
+            [](Desktop& desktop) -> CalculatorPage* { return new Page(desktop); }, rowAllowances};
 }
 
 // The pages in a known order. The menus, the tests and the benchmarks all
-// walk it, so a page is offered and covered everywhere once it is added here.
+// walk it, so a page is offered and covered everywhere once it is listed.
+// It is built once from the complete list and never grows, so an entry stays
+// where it is for as long as the registry lives.
 class PageRegistry {
 public:
-    void add(PageInfo page);
+    PageRegistry() = default;
+    explicit PageRegistry(std::vector<PageInfo> pages) : pages_(std::move(pages)) {}
+
     const std::vector<PageInfo>& pages() const { return pages_; }
     const PageInfo* byWindowName(QStringView windowName) const;
     const PageInfo* byMenuControl(QStringView menuControl) const;
@@ -40,6 +48,7 @@ private:
     std::vector<PageInfo> pages_;
 };
 
+// The calculator pages, in the order of the menus.
 PageRegistry buildPageRegistry();
 
 } // namespace vellacor

@@ -4,6 +4,7 @@
 #include "desktop.h"
 #include "frame.h"
 #include "notespanel.h"
+#include "pageoperations.h"
 #include "picturebox.h"
 #include "settings.h"
 #include "systemcolour.h"
@@ -37,7 +38,7 @@ Form1::Form1(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, window
     drawPictures();
 
     connect(Picture1, &PictureBox::clicked, this,
-            [this] { this->desktop().openInExplorer(settings::homePageAddress); });
+            [this] { openInExplorerOrWarn(this->desktop(), settings::homePageAddress); });
 }
 
 void Form1::load()

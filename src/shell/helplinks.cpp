@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 #include "fonts.h"
+#include "pageoperations.h"
 #include "settings.h"
 #include "twips.h"
 
@@ -9,19 +10,17 @@
 
 namespace vellacor {
 
-const LinkWindowInfo* findLinkWindow(QStringView windowName)
+const LinkWindowInfo& linkWindowInfo(HelpLink link)
 {
+    // In the order of HelpLink.
     static const LinkWindowInfo windows[] = {
         {QStringLiteral("Form39"), QStringLiteral("访问 ") + settings::publisherSiteDomain, settings::homePageAddress},
         {QStringLiteral("Form42"), QStringLiteral("访问 Tessavault"), settings::documentLibraryAddress},
         {QStringLiteral("Form41"), QStringLiteral("必应 Quillmarsh"), settings::siteSearchAddress},
         {QStringLiteral("Form9"), QStringLiteral("更新版本"), settings::newVersionArticleAddress},
     };
-    for (const LinkWindowInfo& window : windows) {
-        if (window.windowName == windowName)
-            return &window;
-    }
-    return nullptr;
+    static_assert(sizeof windows / sizeof windows[0] == helpLinkCount);
+    return windows[static_cast<std::size_t>(link)];
 }
 
 LinkWindow::LinkWindow(Desktop& desktop, const LinkWindowInfo& info, QWidget* parent)
@@ -34,7 +33,7 @@ LinkWindow::LinkWindow(Desktop& desktop, const LinkWindowInfo& info, QWidget* pa
     setVisible(false);
 }
 
-void LinkWindow::runLoadStep() { desktop_.openWebLink(address_); }
+void LinkWindow::runLoadStep() { openWebLinkOrWarn(desktop_, address_); }
 
 void followHelpLink(Desktop& desktop, const LinkWindowInfo& info, QWidget* mainWindow)
 {

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "menutable.h"
+
 #include <QString>
-#include <QStringView>
 #include <QWidget>
 
 namespace vellacor {
@@ -9,15 +10,15 @@ namespace vellacor {
 class Desktop;
 
 // The window behind one Help item: its only step is its load step, which
-// hands its address to the browser.
+// hands its address to the browser (and says so when the browser cannot open it).
 struct LinkWindowInfo {
     QString windowName;
     QString caption;
     QString address;
 };
 
-// The link windows Form9, Form39, Form41 and Form42; nullptr for another name.
-const LinkWindowInfo* findLinkWindow(QStringView windowName);
+// The link window of a Help item: Form39, Form42, Form41 or Form9.
+const LinkWindowInfo& linkWindowInfo(HelpLink link);
 
 // A link window: a page-sized child of the main window with no controls,
 // never shown to the user.

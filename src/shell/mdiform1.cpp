@@ -33,17 +33,24 @@ constexpr int pageAreaHeight = 8955;
 constexpr int statusBarHeight = 375;
 constexpr int panelMinimumWidth = 1440;
 
+// The given pages, then the shell's own.
+PageRegistry withShellPages(const PageRegistry& pages)
+{
+    std::vector<PageInfo> all = pages.pages();
+    all.push_back(pageInfo<Form1>());
+    return PageRegistry(std::move(all));
+}
+
 } // namespace
 
 QDateTime MDIForm1::systemClock() { return QDateTime::currentDateTime(); }
 
-MDIForm1::MDIForm1(Desktop& desktop, PageRegistry pages, Clock clock, QWidget* parent)
-    : QMainWindow(parent), desktop_(desktop), pages_(std::move(pages)), clock_(std::move(clock))
+MDIForm1::MDIForm1(Desktop& desktop, const PageRegistry& pages, Clock clock, QWidget* parent)
+    : QMainWindow(parent), desktop_(desktop), pages_(withShellPages(pages)), clock_(std::move(clock))
 {
     setObjectName(windowName);
     setWindowTitle(caption);
     setWindowIcon(programIcon());
-    pages_.add(pageInfo<Form1>());
 
     pageArea_ = new QMdiArea;
     pageArea_->setBackground(systemColour(SystemColour::AppWorkspace));
@@ -116,9 +123,8 @@ void MDIForm1::buildMenus()
         QAction* action = menu->addAction(caption);
         action->setObjectName(control);
         if (entry.kind == MenuEntryKind::Link) {
-            const LinkWindowInfo* link = findLinkWindow(QString::fromLatin1(entry.linkWindow));
-            Q_ASSERT(link);
-            connect(action, &QAction::triggered, this, [this, link] { followHelpLink(desktop_, *link, this); });
+            const LinkWindowInfo& link = linkWindowInfo(*entry.link);
+            connect(action, &QAction::triggered, this, [this, &link] { followHelpLink(desktop_, link, this); });
             continue;
         }
         // An item whose page is not registered yet waits, greyed, for the

@@ -36,8 +36,8 @@ public:
 
     // Builds the window and runs its load step: the status bar's fixed panels
     // are written and the clock starts. The About page is offered besides the
-    // registered pages.
-    MDIForm1(Desktop& desktop, PageRegistry pages, Clock clock = systemClock, QWidget* parent = nullptr);
+    // given pages.
+    MDIForm1(Desktop& desktop, const PageRegistry& pages, Clock clock = systemClock, QWidget* parent = nullptr);
     ~MDIForm1() override;
 
     // Start-up: shows the window centred, then opens the About page.
@@ -63,7 +63,8 @@ private:
     void initStatusBar();
 
     Desktop& desktop_;
-    PageRegistry pages_;
+    // The given pages and the About page; the menus hold pointers into it.
+    const PageRegistry pages_;
     Clock clock_;
     QMdiArea* pageArea_;
     QStatusBar* StatusBar1;

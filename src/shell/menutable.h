@@ -6,6 +6,9 @@
 
 #include <QStringView>
 
+#include <cstddef>
+#include <optional>
+
 namespace vellacor {
 
 enum class MenuEntryKind {
@@ -15,12 +18,18 @@ enum class MenuEntryKind {
     Separator, // caption "-"
 };
 
+// The link windows behind the Help items, by the address each opens: Form39
+// the home page, Form42 the document library, Form41 the site search and
+// Form9 the article on the newest version.
+enum class HelpLink { HomePage, DocumentLibrary, SiteSearch, NewVersionArticle };
+inline constexpr std::size_t helpLinkCount = std::size_t(HelpLink::NewVersionArticle) + 1;
+
 struct MenuEntry {
     int level; // 0: a menu of the bar; 1: an entry of that menu; 2 and 3: nested deeper
     MenuEntryKind kind;
     QStringView caption;
     const char* control;
-    const char* linkWindow = nullptr; // Link only
+    std::optional<HelpLink> link = std::nullopt; // Link only
 };
 
 namespace menu_entries {
@@ -98,19 +107,20 @@ inline constexpr MenuEntry table[] = {
     {1, Page, u"工业危险废物综合利用率", "Comprehensive_utilization_rate_of_industrial_hazardous_waste"},
 
     {0, Menu, u"帮助", "help"},
-    {1, Link, u"访问 Quillmarsh", "index", "Form39"},
-    {1, Link, u"访问 Tessavault", "Documents", "Form42"},
-    {1, Link, u"必应 Quillmarsh", "bing", "Form41"},
+    {1, Link, u"访问 Quillmarsh", "index", HelpLink::HomePage},
+    {1, Link, u"访问 Tessavault", "Documents", HelpLink::DocumentLibrary},
+    {1, Link, u"必应 Quillmarsh", "bing", HelpLink::SiteSearch},
     separator(1, "fgx11"),
     {1, Page, u"关于Vellacor", "about"},
-    {1, Link, u"更新版本", "update", "Form9"},
+    {1, Link, u"更新版本", "update", HelpLink::NewVersionArticle},
 };
 } // namespace menu_entries
 
 inline constexpr const auto& menuTable = menu_entries::table;
 
 // Every entry sits in a menu of the bar: the tree goes down one level at a
-// time, only into a menu, and no menu is empty.
+// time, only into a menu, and no menu is empty. Every link item, and only a
+// link item, names its link window.
 constexpr bool menuTableIsATree()
 {
     int previousLevel = -1;
@@ -122,7 +132,7 @@ constexpr bool menuTableIsATree()
             return false;
         if (entry.level == 0 && entry.kind != MenuEntryKind::Menu)
             return false;
-        if ((entry.kind == MenuEntryKind::Link) != (entry.linkWindow != nullptr))
+        if ((entry.kind == MenuEntryKind::Link) != entry.link.has_value())
             return false;
         previousLevel = entry.level;
         previousKind = entry.kind;

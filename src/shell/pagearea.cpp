@@ -18,14 +18,11 @@ CalculatorPage* showPageMaximised(QMdiArea& area, const PageInfo& info, Desktop&
     window->setSystemMenu(nullptr); // and with it the Close shortcut
     window->setWidget(page);
     area.addSubWindow(window);
-    page->setPresenter([&area, window](CalculatorPage&) {
+    page->open([&area, window](CalculatorPage&) {
         if (!window->isVisible())
             window->showMaximized();
         area.setActiveSubWindow(window);
     });
-    page->runLoadStep();
-    page->present();
-    page->focusFirstControl();
     return page;
 }
 

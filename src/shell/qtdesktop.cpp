@@ -42,14 +42,11 @@ void QtDesktop::setClipboardText(const QString& text)
     clipboard->setText(text);
 }
 
-void QtDesktop::openWebLink(const QString& address)
-{
-    QDesktopServices::openUrl(QUrl(address));
-}
+bool QtDesktop::openWebLink(const QString& address) { return QDesktopServices::openUrl(QUrl(address)); }
 
-void QtDesktop::openInExplorer(const QString& address)
+bool QtDesktop::openInExplorer(const QString& address)
 {
-    QDesktopServices::openUrl(QUrl::fromUserInput(address));
+    return QDesktopServices::openUrl(QUrl::fromUserInput(address));
 }
 
 } // namespace vellacor

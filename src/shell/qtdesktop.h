@@ -12,8 +12,8 @@ public:
     Answer messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon,
                       Answer defaultButton) override;
     void setClipboardText(const QString& text) override;
-    void openWebLink(const QString& address) override;
-    void openInExplorer(const QString& address) override;
+    bool openWebLink(const QString& address) override;
+    bool openInExplorer(const QString& address) override;
 };
 
 } // namespace vellacor

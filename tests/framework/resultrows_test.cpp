@@ -25,11 +25,11 @@ TEST(ResultRows, SeparateSectionsByOneEmptyRow)
     rows.section(heading::basicInfo);
     rows.labeledValue(u"a：", u"1", u"m", End::FullStop);
     rows.section(heading::results);
-    rows.row(QStringLiteral("r"));
-    rows.advice({QStringLiteral("x"), QStringLiteral("y")});
+    rows.row(QStringLiteral("r 。"));
+    rows.advice({QStringLiteral("x；"), QStringLiteral("y。")});
     const QStringList expected = {QStringLiteral("〔基本信息〕"), QStringLiteral("a：1 m 。"), QString(),
-                                  QStringLiteral("〔核算结果〕"), QStringLiteral("r"),        QString(),
-                                  QStringLiteral("〔提示〕"),     QStringLiteral("x"),        QStringLiteral("y")};
+                                  QStringLiteral("〔核算结果〕"), QStringLiteral("r 。"),      QString(),
+                                  QStringLiteral("〔提示〕"),     QStringLiteral("x；"),       QStringLiteral("y。")};
     EXPECT_EQ(rows.rows(), expected);
     EXPECT_FALSE(rowGrammarError(rows.rows()));
 }
@@ -71,15 +71,48 @@ TEST(ClipboardText, EndsEveryRowWithCrLf)
 
 TEST(RowGrammarError, FindsEveryBreakOfTheSectionGrammar)
 {
-    const QString h = QStringLiteral("〔核算结果〕"), r = QStringLiteral("r");
-    EXPECT_FALSE(rowGrammarError({}));
-    EXPECT_FALSE(rowGrammarError({h, r, QString(), h, r}));
-    EXPECT_FALSE(rowGrammarError({QStringLiteral("〔警告〕请核实参数后重新输入。")}));
-    EXPECT_TRUE(rowGrammarError({r, h}));
-    EXPECT_TRUE(rowGrammarError({QString(), h}));
-    EXPECT_TRUE(rowGrammarError({h, r, QString()}));
-    EXPECT_TRUE(rowGrammarError({h, QString(), QString(), h}));
-    EXPECT_TRUE(rowGrammarError({h, QString(), r}));
+    const QString h = QStringLiteral("〔核算结果〕"), r = QStringLiteral("r 。"), e;
+    struct Case {
+        const char* name;
+        QStringList rows;
+        bool breaks;
+    };
+    const Case cases[] = {
+        {"an empty list", {}, false},
+        {"two sections", {h, QStringLiteral("a ；"), r, e, h, r}, false},
+        {"every ending, with and without its blank",
+         {h, QStringLiteral("a ；"), QStringLiteral("b；"), QStringLiteral("c。"), QStringLiteral("d 。")}, false},
+        {"a section that ends in a semicolon", {h, QStringLiteral("a；"), e, h, r}, false},
+        {"a heading with its text", {QStringLiteral("〔警告〕请核实参数后重新输入。")}, false},
+        {"a row before the first heading", {r, h}, true},
+        {"an empty row first", {e, h}, true},
+        {"an empty row last", {h, r, e}, true},
+        {"two empty rows", {h, r, e, e, h, r}, true},
+        {"no heading after an empty row", {h, r, e, r}, true},
+        {"a row without its ending", {h, QStringLiteral("废水回用率：12.50 %")}, true},
+        {"a row ending in a colon", {h, QStringLiteral("2、假定蒸吨数、运行时间无误："), r}, true},
+        {"a row ending in a blank", {h, QStringLiteral("r 。 ")}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(rowGrammarError(c.rows).has_value(), c.breaks) << rowGrammarError(c.rows).value_or(QString()).toStdString();
+    }
+}
+
+TEST(RowGrammarError, AllowsOnlyWhatAPageDeclares)
+{
+    const QString h = QStringLiteral("〔恭喜〕"), r = QStringLiteral("r。"), e;
+    const QStringList headless = {h, r, e, h, r, e, QStringLiteral("低氮燃烧技术水平：国际领先。")};
+    EXPECT_TRUE(rowGrammarError(headless));
+    EXPECT_FALSE(rowGrammarError(headless, {.headlessLastBlock = true}));
+    // Only the last block may go without its heading.
+    EXPECT_TRUE(rowGrammarError({h, r, e, r, e, h, r}, {.headlessLastBlock = true}));
+    EXPECT_TRUE(rowGrammarError({h, r, e, QStringLiteral("x")}, {.headlessLastBlock = true})) << "rows still end";
+
+    const QStringList endingEmpty = {h, r, e};
+    EXPECT_TRUE(rowGrammarError(endingEmpty, {.headlessLastBlock = true}));
+    EXPECT_FALSE(rowGrammarError(endingEmpty, {.endingEmptyRow = true}));
+    EXPECT_TRUE(rowGrammarError({h, r, e, e}, {.endingEmptyRow = true}));
 }
 
 } // namespace

@@ -134,6 +134,28 @@ TEST_F(WidgetTest, APlaceholderBoxShowsItsHintWhileItHoldsNoNumber)
     EXPECT_EQ(box->textColour(), systemColour(SystemColour::ButtonText));
 }
 
+TEST_F(WidgetTest, AHintWiderThanItsBoxIsShownFromItsFirstCharacter)
+{
+    const QString hint = QStringLiteral("暴雨重现期（年）");
+    auto* box = add(new PlaceholderBox(hint, &window));
+    // The first character alone, where the box shows it when nothing is cut.
+    auto* first = add(new PlaceholderBox(hint.left(1), &window));
+    const QFontMetrics metrics(box->font());
+    const QSize size(metrics.horizontalAdvance(hint) / 2, box->sizeHint().height());
+    box->setGeometry(QRect(QPoint(0, 0), size));
+    first->setGeometry(QRect(QPoint(0, size.height() + 10), size));
+    for (PlaceholderBox* b : {box, first}) {
+        b->setFocus(Qt::MouseFocusReason);
+        window.setFocus(Qt::TabFocusReason); // focus away: the hint is written back
+    }
+    ASSERT_EQ(box->text(), hint);
+    ASSERT_FALSE(box->hasFocus());
+    const QRect firstCharacter(0, 0, metrics.horizontalAdvance(hint.left(1)), size.height());
+    EXPECT_TRUE(box->grab(firstCharacter).toImage() == first->grab(firstCharacter).toImage()) << "after focus out";
+    box->showHint();
+    EXPECT_TRUE(box->grab(firstCharacter).toImage() == first->grab(firstCharacter).toImage()) << "written by the page";
+}
+
 TEST_F(WidgetTest, APlaceholderBoxIgnoresFocusTakenByAnotherWindowOrTheMenus)
 {
     auto* box = add(new PlaceholderBox(QStringLiteral("录入框"), &window));
@@ -179,6 +201,31 @@ TEST_F(WidgetTest, AResultListClicksOnlyForTheUsersChoice)
     EXPECT_EQ(clicks.count(), 4);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, 190)); // below the rows
     EXPECT_EQ(clicks.count(), 4);
+}
+
+TEST_F(WidgetTest, ARowPressedAndReleasedOnAnotherChoosesTheOtherWithOneClick)
+{
+    auto* list = new ResultList(&window);
+    list->resize(300, 200);
+    list->show();
+    for (const char* row : {"〔核算结果〕", "a", "b"})
+        list->addRow(QString::fromUtf8(row));
+    QSignalSpy clicks(list, &ResultList::clicked);
+    auto centre = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, centre(1));
+    QTest::mouseMove(list->viewport(), centre(2));
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, centre(2));
+    EXPECT_EQ(list->currentRow(), 2);
+    EXPECT_EQ(clicks.count(), 1);
+    // Pressed on a row, released below the rows: the row pressed stays chosen.
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, centre(0));
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, QPoint(5, 190));
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(clicks.count(), 2);
+    // Pressed below the rows and released on one: no row was pressed.
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, QPoint(5, 190));
+    QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, centre(1));
+    EXPECT_EQ(clicks.count(), 2);
 }
 
 TEST_F(WidgetTest, TheFirstArrowKeyInAListChoosesItsFirstRow)
@@ -363,9 +410,8 @@ TEST_F(PageTest, AnOptionThatTakesTheCaretFromThePageIsChosen)
 
     // The first control of the tab order, when the load step placed no caret.
     BuiltPage other(desktop, &window);
-    other.show();
     other.setTabOrder({other.options[0], other.Combo1});
-    other.focusFirstControl();
+    other.open({});
     EXPECT_TRUE(other.options[0]->isChecked());
     EXPECT_EQ(other.clicks, QStringList({QStringLiteral("Option1")}));
 }
@@ -374,7 +420,7 @@ TEST_F(PageTest, TheFirstControlStaysUnchosenWhenTheLoadStepPlacedTheCaret)
 {
     page->setTabOrder({page->options[0], page->control(QStringLiteral("Text1"))});
     page->showAndFocus(page->control(QStringLiteral("Text1")));
-    page->focusFirstControl();
+    page->open({});
     EXPECT_FALSE(page->options[0]->isChecked());
     EXPECT_TRUE(page->clicks.isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), page->control(QStringLiteral("Text1")));

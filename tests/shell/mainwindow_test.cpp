@@ -185,6 +185,30 @@ TEST_F(MainWindow, HelpItemsOpenTheirAddressAndLeaveTheOpenPageAsItWas)
     EXPECT_TRUE(desktop.explorerAddresses.isEmpty());
 }
 
+TEST_F(MainWindow, AnAddressTheDesktopCannotOpenIsNamedInAWarning)
+{
+    start();
+    typeReuseRateFigures();
+    const QStringList rows = page()->findChild<ResultList*>(QStringLiteral("List1"))->rows();
+    desktop.opensAddresses = false;
+    desktop.messages.clear();
+    for (const char* control : {"index", "Documents", "bing", "update"})
+        choose(control);
+    const QStringList addresses = {settings::homePageAddress, settings::documentLibraryAddress,
+                                   settings::siteSearchAddress, settings::newVersionArticleAddress};
+    EXPECT_EQ(desktop.webLinks, addresses);
+    ASSERT_EQ(desktop.messages.size(), addresses.size());
+    for (qsizetype i = 0; i < addresses.size(); ++i) {
+        SCOPED_TRACE(addresses[i].toStdString());
+        EXPECT_EQ(desktop.messages[i].text, QStringLiteral("无法打开：") + addresses[i]);
+        EXPECT_EQ(desktop.messages[i].title, QStringLiteral("提示"));
+        EXPECT_EQ(desktop.messages[i].buttons, Desktop::Buttons::Ok);
+        EXPECT_EQ(desktop.messages[i].icon, Desktop::Icon::Exclamation);
+    }
+    EXPECT_FALSE(window().findChild<LinkWindow*>()) << "unloaded all the same";
+    EXPECT_EQ(page()->findChild<ResultList*>(QStringLiteral("List1"))->rows(), rows);
+}
+
 // A page whose tab order opens with an option group, and a hint box; its load
 // step puts the caret into Text1 or leaves the caret to the page area.
 class OptionsFirstPage final : public CalculatorPage {
@@ -220,12 +244,10 @@ private:
 
 PageRegistry optionsFirstRegistry(bool placesCaret)
 {
-    PageRegistry registry;
-    registry.add({QStringLiteral("Form3"), QStringLiteral("冷却循环水"), QStringLiteral("cooling_water"),
-                  [placesCaret](Desktop& desktop) -> CalculatorPage* {
-                      return new OptionsFirstPage(desktop, placesCaret);
-                  }});
-    return registry;
+    return PageRegistry({{QStringLiteral("Form3"), QStringLiteral("冷却循环水"), QStringLiteral("cooling_water"),
+                          [placesCaret](Desktop& desktop) -> CalculatorPage* {
+                              return new OptionsFirstPage(desktop, placesCaret);
+                          }}});
 }
 
 // The page area moves the focus through a page's first controls while it shows
@@ -318,6 +340,14 @@ TEST_F(AboutPage, OnlyTheLogoReactsToAClickAndOpensTheHomePageEachTime)
     EXPECT_EQ(desktop.explorerAddresses.size(), 2);
     EXPECT_TRUE(desktop.webLinks.isEmpty());
     EXPECT_EQ(page()->objectName(), QStringLiteral("Form1"));
+    EXPECT_TRUE(desktop.messages.isEmpty());
+
+    desktop.opensAddresses = false;
+    QTest::mouseClick(logo, Qt::LeftButton);
+    ASSERT_EQ(desktop.messages.size(), 1);
+    EXPECT_EQ(desktop.messages[0].text, QStringLiteral("无法打开：") + settings::homePageAddress);
+    EXPECT_EQ(desktop.messages[0].title, QStringLiteral("提示"));
+    EXPECT_EQ(desktop.messages[0].icon, Desktop::Icon::Exclamation);
 }
 
 } // namespace

@@ -190,10 +190,8 @@ TEST_F(Menus, OfferExactlyTheRegisteredPagesUnderTheirOwnItems)
 
 TEST_F(Menus, APageRegisteredUnderAnItemEnablesItAndOpensFromIt)
 {
-    PageRegistry registry;
-    registry.add({QStringLiteral("Form3"), QStringLiteral("冷却循环水"), QStringLiteral("cooling_water"),
-                  [](Desktop& desktop) -> CalculatorPage* { return new StandInPage(desktop); }});
-    start(std::move(registry));
+    start(PageRegistry({{QStringLiteral("Form3"), QStringLiteral("冷却循环水"), QStringLiteral("cooling_water"),
+                         [](Desktop& desktop) -> CalculatorPage* { return new StandInPage(desktop); }}}));
     EXPECT_FALSE(item("Wastewater_reuse_rate")->isEnabled());
     ASSERT_TRUE(item("cooling_water")->isEnabled());
     choose("cooling_water");

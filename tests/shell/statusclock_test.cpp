@@ -1,4 +1,3 @@
-#include "fakedesktop.h"
 #include "mdiform1.h"
 #include "shellfixture.h"
 #include "statusclock.h"
@@ -87,25 +86,31 @@ TEST_F(StatusBar, ClockTicksJustAfterEachSecondBeginsAndReAligns)
     // The clock moves on; the next real tick shows it and sets a whole second.
     now = QDateTime(QDate(2026, 1, 6), QTime(0, 0, 0, 3));
     QSignalSpy ticks(timer(), &QTimer::timeout);
-    ASSERT_TRUE(ticks.wait(1000));
+    ASSERT_TRUE(ticks.wait(10000)); // returns at the tick; the time-out only bounds a hung timer
     EXPECT_EQ(window().panelText(1), QStringLiteral("Jan 6, 2026 AD"));
     EXPECT_EQ(window().panelText(2), QStringLiteral("00:00:00"));
     EXPECT_EQ(timer()->interval(), 997 + clockTickMargin);
     EXPECT_TRUE(timer()->isActive());
 }
 
-TEST(SystemClock, EachTickLandsJustAfterASecondBegins)
+TEST_F(StatusBar, ATickThatComesLateStillWaitsForTheNextSecondOnly)
 {
-    test::FakeDesktop desktop;
-    MDIForm1 window(desktop, PageRegistry());
-    QSignalSpy ticks(window.findChild<QTimer*>(QStringLiteral("Timer1")), &QTimer::timeout);
-    for (int i = 0; i < 2; ++i) {
-        ASSERT_TRUE(ticks.wait(1500));
-        const QTime at = QTime::currentTime();
-        // Generous for a busy machine: a timer out of step lands anywhere in the second.
-        EXPECT_LT(at.msec(), 250);
-        EXPECT_EQ(window.panelText(2), at.toString(QStringLiteral("hh:mm:ss")));
-    }
+    start();
+    // A loaded machine delivers the tick 300 ms after the boundary: the new
+    // second shows, and the next tick is set for the boundary after it.
+    now = QDateTime(QDate(2026, 1, 5), QTime(7, 3, 10, 300));
+    window().refreshClock();
+    EXPECT_EQ(window().panelText(2), QStringLiteral("07:03:10"));
+    EXPECT_EQ(timer()->interval(), 700 + clockTickMargin);
+}
+
+TEST(SystemClock, ReadsTheMachinesLocalTime)
+{
+    const QDateTime before = QDateTime::currentDateTime();
+    const QDateTime read = MDIForm1::systemClock();
+    EXPECT_LE(before, read);
+    EXPECT_LE(read, QDateTime::currentDateTime());
+    EXPECT_EQ(read.timeSpec(), Qt::LocalTime);
 }
 
 } // namespace

@@ -39,12 +39,23 @@ public:
         clipboardWrites.append(text);
         clipboard = text;
     }
-    void openWebLink(const QString& address) override { webLinks.append(address); }
-    void openInExplorer(const QString& address) override { explorerAddresses.append(address); }
+    bool openWebLink(const QString& address) override
+    {
+        webLinks.append(address);
+        return opensAddresses;
+    }
+    bool openInExplorer(const QString& address) override
+    {
+        explorerAddresses.append(address);
+        return opensAddresses;
+    }
 
     // Runs while each message box is up, before it is answered: a test can
     // look at the page as the user sees it behind the box.
     std::function<void(const MessageBox&)> whileShowing;
+
+    // Whether the browser and the explorer open the addresses handed to them.
+    bool opensAddresses = true;
 
     // The answers the next message boxes get, in order; OK once they run out.
     std::deque<Answer> answers;

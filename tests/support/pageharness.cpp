@@ -18,28 +18,33 @@ void failMissingControl(const QWidget& page, const QString& name)
     throw std::runtime_error((QStringLiteral("no control ") + name + QStringLiteral(" on ") + page.objectName()).toStdString());
 }
 
-PageHarness::PageHarness(const QString& windowName) : registry_(buildPageRegistry())
+PageHarness::PageHarness(const QString& windowName)
 {
-    const PageInfo* info = registry_.byWindowName(windowName);
+    const PageRegistry registry = buildPageRegistry();
+    const PageInfo* info = registry.byWindowName(windowName);
     if (!info)
         throw std::runtime_error((QStringLiteral("no page ") + windowName).toStdString());
+    open(*info);
+}
+
+PageHarness::PageHarness(const PageInfo& page) { open(page); }
+
+void PageHarness::open(const PageInfo& info)
+{
     window_ = std::make_unique<QWidget>();
     auto* layout = new QVBoxLayout(window_.get());
     layout->setContentsMargins(0, 0, 0, 0);
-    page_ = info->create(desktop_);
+    page_ = info.create(desktop_);
     layout->addWidget(page_);
     window_->resize(page_->size());
     QWidget* window = window_.get();
-    page_->setPresenter([window](CalculatorPage&) {
+    page_->open([window](CalculatorPage&) {
         if (!window->isVisible()) {
             window->show();
             window->activateWindow();
             (void)QTest::qWaitForWindowActive(window);
         }
     });
-    page_->runLoadStep();
-    page_->present();
-    page_->focusFirstControl();
 }
 
 PageHarness::~PageHarness() = default;

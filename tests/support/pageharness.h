@@ -14,12 +14,15 @@ class QLineEdit;
 
 namespace vellacor::test {
 
-// Opens a registered page in a window of its own, offscreen, as the main
-// window would: built, load step run, shown and active. Controls are found by
-// their names, as a user finds them by their place.
+// Opens a registered page in a window of its own, offscreen, through the
+// sequence the main window runs (CalculatorPage::open): built, load step run,
+// shown and active, the caret placed. Controls are found by their names, as a
+// user finds them by their place.
 class PageHarness {
 public:
     explicit PageHarness(const QString& windowName);
+    // A page given by its entry, registered or not (a test's own page).
+    explicit PageHarness(const PageInfo& page);
     ~PageHarness();
 
     CalculatorPage& page() const { return *page_; }
@@ -49,8 +52,9 @@ public:
     static W* findControl(const QWidget& page, const QString& name);
 
 private:
+    void open(const PageInfo& page);
+
     FakeDesktop desktop_;
-    PageRegistry registry_;
     std::unique_ptr<QWidget> window_;
     CalculatorPage* page_ = nullptr;
 };

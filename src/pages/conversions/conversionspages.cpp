@@ -9,13 +9,13 @@
 
 namespace vellacor {
 
-void registerConversionPages(PageRegistry& registry)
+void registerConversionPages(std::vector<PageInfo>& pages)
 {
-    registry.add(pageInfo<Form2>());
-    registry.add(pageInfo<Form7>());
-    registry.add(pageInfo<Form14>());
-    registry.add(pageInfo<Form23>());
-    registry.add(pageInfo<Form26>());
+    pages.push_back(pageInfo<Form2>());
+    pages.push_back(pageInfo<Form7>());
+    pages.push_back(pageInfo<Form14>());
+    pages.push_back(pageInfo<Form23>());
+    pages.push_back(pageInfo<Form26>());
 }
 
 } // namespace vellacor

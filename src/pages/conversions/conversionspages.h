@@ -1,6 +1,8 @@
 #pragma once
 
+#include <vector>
+
 namespace vellacor {
-class PageRegistry;
-void registerConversionPages(PageRegistry& registry);
+struct PageInfo;
+void registerConversionPages(std::vector<PageInfo>& pages);
 } // namespace vellacor

@@ -5,6 +5,7 @@
 #include "frame.h"
 #include "lineshape.h"
 #include "notespanel.h"
+#include "pageoperations.h"
 #include "settings.h"
 
 #include <QKeyEvent>
@@ -272,7 +273,7 @@ void Form2::applyCoordinatesToPlatform()
             QStringLiteral("吗？"),
         noticeTitle, Desktop::Buttons::OkCancel, Desktop::Icon::Information, Desktop::Answer::Ok);
     if (answer == Desktop::Answer::Ok)
-        desktop().openInExplorer(settings::zoningPlatformAddress);
+        openInExplorerOrWarn(desktop(), settings::zoningPlatformAddress);
 }
 
 void Form2::resetCoordinateInputs()

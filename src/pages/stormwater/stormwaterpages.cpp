@@ -6,10 +6,10 @@
 
 namespace vellacor {
 
-void registerStormwaterPages(PageRegistry& registry)
+void registerStormwaterPages(std::vector<PageInfo>& pages)
 {
-    registry.add(pageInfo<Form10>());
-    registry.add(pageInfo<Form11>());
+    pages.push_back(pageInfo<Form10>());
+    pages.push_back(pageInfo<Form11>());
 }
 
 } // namespace vellacor

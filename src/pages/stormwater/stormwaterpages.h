@@ -1,6 +1,8 @@
 #pragma once
 
+#include <vector>
+
 namespace vellacor {
-class PageRegistry;
-void registerStormwaterPages(PageRegistry& registry);
+struct PageInfo;
+void registerStormwaterPages(std::vector<PageInfo>& pages);
 } // namespace vellacor

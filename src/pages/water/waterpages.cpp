@@ -5,9 +5,9 @@
 
 namespace vellacor {
 
-void registerWaterPages(PageRegistry& registry)
+void registerWaterPages(std::vector<PageInfo>& pages)
 {
-    registry.add(pageInfo<Form33>());
+    pages.push_back(pageInfo<Form33>());
 }
 
 } // namespace vellacor

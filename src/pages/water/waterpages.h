@@ -1,6 +1,8 @@
 #pragma once
 
+#include <vector>
+
 namespace vellacor {
-class PageRegistry;
-void registerWaterPages(PageRegistry& registry);
+struct PageInfo;
+void registerWaterPages(std::vector<PageInfo>& pages);
 } // namespace vellacor

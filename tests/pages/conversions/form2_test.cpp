@@ -368,6 +368,19 @@ TEST(Form2, ApplyPutsThePairOnTheClipboardAndOpensThePlatformOnOk)
     }
 }
 
+TEST(Form2, APlatformTheDesktopCannotOpenIsNamedInAWarning)
+{
+    PageHarness h(QStringLiteral("Form2"));
+    fillAll(h);
+    h.desktop().opensAddresses = false;
+    h.control<QPushButton>(QStringLiteral("Command1"))->click();
+    EXPECT_EQ(h.desktop().explorerAddresses, QStringList{settings::zoningPlatformAddress});
+    ASSERT_EQ(h.desktop().messages.size(), 2);
+    expectMessage(h.desktop().messages[1], QStringLiteral("无法打开：") + settings::zoningPlatformAddress,
+                  QStringLiteral("提示"), Desktop::Buttons::Ok, Desktop::Icon::Exclamation);
+    EXPECT_EQ(h.desktop().clipboard, u"113.2641667,23.12344444"_qs) << "the pair stays on the clipboard";
+}
+
 TEST(Form2, EnterAnywhereOnThePagePressesApplyOnce)
 {
     PageHarness h(QStringLiteral("Form2"));
