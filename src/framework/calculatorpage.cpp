@@ -76,10 +76,15 @@ void CalculatorPage::putCaret(QWidget* control, Qt::FocusReason reason)
 template <class W>
 W* CalculatorPage::place(W* widget, const char* name, Twips at)
 {
+    placeControl(widget, name, at);
+    return widget;
+}
+
+void CalculatorPage::placeControl(QWidget* widget, const char* name, Twips at)
+{
     widget->setObjectName(QString::fromLatin1(name));
     widget->setGeometry(toPixels(at));
     tabSequence_.append(widget);
-    return widget;
 }
 
 Frame* CalculatorPage::addInputFrame(QWidget* parent, const char* name, const QString& caption, Twips at)
@@ -190,6 +195,42 @@ void CalculatorPage::showAndFocus(QWidget* input)
 void CalculatorPage::copyResults(const ResultList* list, const QString& confirmation)
 {
     copyResultsToClipboard(desktop_, list->rows(), confirmation);
+}
+
+NotesPanel* CalculatorPage::addNotesArea(const char* frameName, const char* panelName, Twips frameAt)
+{
+    // The panel fills the frame but for 120 twips at the sides and 360 above and 120 below.
+    return addNotes(addNotesFrame(this, frameName, frameAt), panelName,
+                    {120, 360, frameAt.width - 240, frameAt.height - 480});
+}
+
+ResultList* CalculatorPage::addResultsArea(const char* frameName, const char* listName, const ResultsArea& area)
+{
+    ResultList* list = addResultList(addResultsFrame(this, frameName, area.frame, area.caption), listName, area.list);
+    copyOnClick(list, area.confirmation);
+    return list;
+}
+
+void CalculatorPage::copyOnClick(const ResultList* list, const QString& confirmation)
+{
+    connect(list, &ResultList::clicked, this, [this, list, confirmation] { copyResults(list, confirmation); });
+}
+
+void CalculatorPage::bindRecompute(std::initializer_list<QWidget*> inputs, const std::function<void()>& recompute)
+{
+    for (QWidget* input : inputs) {
+        if (auto* box = qobject_cast<QLineEdit*>(input))
+            connect(box, &QLineEdit::textChanged, this, recompute);
+        else if (auto* choices = qobject_cast<ChoiceList*>(input))
+            connect(choices, &ChoiceList::clicked, this, recompute);
+        else if (auto* option = qobject_cast<OptionButton*>(input))
+            connect(option, &OptionButton::clicked, this, recompute);
+        else if (auto* check = qobject_cast<QCheckBox*>(input))
+            connect(check, &QCheckBox::toggled, this, recompute);
+        else
+            qFatal("%s: %s has no change or Click to recompute on", qPrintable(objectName()),
+                   qPrintable(input->objectName()));
+    }
 }
 
 } // namespace vellacor

@@ -8,7 +8,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <initializer_list>
 
+// The controls a page is built from, declared here for the page headers.
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -24,6 +26,16 @@ class NotesPanel;
 class OptionButton;
 class PlaceholderBox;
 class ResultList;
+
+// The results frame of a page: where it and its list stand, its caption, and
+// the confirmation of the copy its list's Click makes. The defaults are those
+// of the standard page.
+struct ResultsArea {
+    Twips frame{4320, 240, 5295, 8175};
+    Twips list{120, 375, 5055, 7710};
+    QString caption = heading::results;
+    QString confirmation = message::copyConfirmation;
+};
 
 // One page of the workbench: built with its design-time controls in the
 // constructor, its load step run once by the host that shows it, then driven
@@ -92,6 +104,34 @@ protected:
     void showAndFocus(QWidget* input);
     // The copy of a results list, confirmed with the page's text.
     void copyResults(const ResultList* list, const QString& confirmation = message::copyConfirmation);
+
+    // A control of the page's own kind, placed as the framework's controls
+    // are: named, at its twips in its parent, and next in the tab sequence.
+    template <class W>
+    W* addControl(W* widget, const char* name, Twips at)
+    {
+        placeControl(widget, name, at);
+        return widget;
+    }
+    void placeControl(QWidget* widget, const char* name, Twips at);
+
+    // The standard shape of a page, one call each.
+    // The notes frame "说明" on the page and its notes panel inside, inset as on every standard page.
+    NotesPanel* addNotesArea(const char* frameName, const char* panelName, Twips frameAt);
+    // The results frame on the page and its results list, whose Click copies the rows.
+    ResultList* addResultsArea(const char* frameName, const char* listName, const ResultsArea& area = {});
+    // A results list whose Click copies all its rows and confirms with the text given.
+    void copyOnClick(const ResultList* list, const QString& confirmation = message::copyConfirmation);
+    // Runs the recompute on every change of the text boxes given and on every
+    // Click of the choice lists and option buttons given; a check box's runs
+    // whenever its tick changes, by the user or the program.
+    void bindRecompute(std::initializer_list<QWidget*> inputs, const std::function<void()>& recompute);
+    template <class Page>
+    void bindRecompute(std::initializer_list<QWidget*> inputs, void (Page::*recompute)())
+    {
+        auto* page = static_cast<Page*>(this);
+        bindRecompute(inputs, [page, recompute] { (page->*recompute)(); });
+    }
 
 private:
     template <class W>

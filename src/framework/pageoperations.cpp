@@ -13,19 +13,32 @@ namespace vellacor {
 void setInputEnabled(QWidget* input, bool on, std::initializer_list<QWidget*> labels,
                      std::initializer_list<LineShape*> lines, QColor tint)
 {
-    QPalette pal = input->palette();
-    const QColor background = on ? (tint.isValid() ? tint : systemColour(SystemColour::WindowBackground))
-                                 : systemColour(SystemColour::Menu);
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Base, background);
-        pal.setColor(group, QPalette::Button, background);
-    }
-    input->setPalette(pal);
+    setInputBackground(input, on ? (tint.isValid() ? tint : systemColour(SystemColour::WindowBackground))
+                                 : systemColour(SystemColour::Menu));
     input->setEnabled(on);
     for (QWidget* label : labels)
         label->setEnabled(on);
     for (LineShape* line : lines)
         line->setColour(systemColour(on ? SystemColour::WindowText : SystemColour::ButtonShadow));
+}
+
+void setInputBackground(QWidget* input, const QColor& background)
+{
+    QPalette pal = input->palette();
+    // A drop-down list paints its face with the button colour.
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        pal.setColor(group, QPalette::Base, background);
+        pal.setColor(group, QPalette::Button, background);
+    }
+    input->setPalette(pal);
+}
+
+void setTextColour(QWidget* control, const QColor& colour)
+{
+    QPalette pal = control->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, QPalette::WindowText, colour);
+    control->setPalette(pal);
 }
 
 QColor inputBackground(const QWidget* input)

@@ -27,6 +27,14 @@ class LineShape;
 void setInputEnabled(QWidget* input, bool on, std::initializer_list<QWidget*> labels = {},
                      std::initializer_list<LineShape*> lines = {}, QColor tint = QColor());
 
+// The background of an input or of a line the page writes, in every state;
+// whether it is enabled stays as it is.
+void setInputBackground(QWidget* input, const QColor& background);
+
+// The colour a label's, an option's or a check box's caption is drawn in while
+// enabled; disabled, it greys as any other.
+void setTextColour(QWidget* control, const QColor& colour);
+
 // The background an input shows.
 QColor inputBackground(const QWidget* input);
 

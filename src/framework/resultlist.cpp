@@ -15,4 +15,10 @@ void ResultList::addRow(const QString& row) { addItem(row); }
 
 void ResultList::addRows(const ResultRows& rows) { addItems(rows.rows()); }
 
+void ResultList::showRows(const ResultRows& rows)
+{
+    clearRows();
+    addRows(rows);
+}
+
 } // namespace vellacor

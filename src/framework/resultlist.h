@@ -17,6 +17,8 @@ public:
     void clearRows();
     void addRow(const QString& row);
     void addRows(const ResultRows& rows);
+    // Empties the list, then writes the rows: what every recompute does with its rows.
+    void showRows(const ResultRows& rows);
     QStringList rows() const { return lines(); }
 };
 

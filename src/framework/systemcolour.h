@@ -19,8 +19,15 @@ enum class SystemColour {
 
 QColor systemColour(SystemColour role);
 
+// The fixed colours some pages give their captions, links and strokes.
+namespace colour {
+inline constexpr QColor red{255, 0, 0};
+inline constexpr QColor green{0, 128, 0};
+inline constexpr QColor blue{0, 0, 255};
+} // namespace colour
+
 // The fixed caption colours of the page frames.
-inline constexpr QColor inputFrameColour{0, 0, 255};
+inline constexpr QColor inputFrameColour = colour::blue;
 inline constexpr QColor resultsFrameColour{192, 0, 192};
 
 } // namespace vellacor

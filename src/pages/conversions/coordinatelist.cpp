@@ -1,5 +1,6 @@
 #include "coordinatelist.h"
 
+#include "pageoperations.h"
 #include "systemcolour.h"
 
 namespace vellacor {
@@ -8,10 +9,7 @@ CoordinateList::CoordinateList(QWidget* parent) : ListBox(parent)
 {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette pal = palette();
-    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        pal.setColor(group, QPalette::Base, systemColour(SystemColour::Menu));
-    setPalette(pal);
+    setInputBackground(this, systemColour(SystemColour::Menu));
 }
 
 void CoordinateList::setLine(const QString& line)

@@ -40,7 +40,7 @@ ResultRows enterpriseScaleRows(const EnterpriseScaleInput& input)
     rows.labeledValue(input.staffCaption, input.staffText, {}, End::Semicolon);
     rows.labeledValue(input.revenueCaption, input.revenueText, {}, End::FullStop);
     rows.section(u"判定结果");
-    rows.row(QStringView(enterpriseScale(*staff, *revenue).resultLine).toString());
+    rows.row(enterpriseScale(*staff, *revenue).resultLine.toString());
     return rows;
 }
 

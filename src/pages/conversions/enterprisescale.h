@@ -3,20 +3,20 @@
 #include "resultrows.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <array>
 #include <limits>
-#include <string_view>
 
 namespace vellacor {
 
 // One size class of industrial enterprises: the least staff count (persons)
 // and the least operating revenue (万元) that reach it, both inclusive.
 struct EnterpriseScaleClass {
-    std::u16string_view name;
+    QStringView name;
     double leastStaff;
     double leastRevenue;
-    std::u16string_view resultLine;
+    QStringView resultLine;
 };
 
 // The classes of the national statistics bureau's 2017 rules, largest first;

@@ -1,19 +1,10 @@
 #include "form14.h"
 
-#include "choicelist.h"
-#include "frame.h"
-#include "listbox.h"
-#include "notespanel.h"
 #include "numbers.h"
-#include "systemcolour.h"
-#include "tabletexts.h"
+#include "pagecontrols.h"
 
 #include <QEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
-
-#include <string_view>
 
 namespace vellacor {
 
@@ -49,8 +40,6 @@ constexpr int boxWidth = 1575;
 constexpr int boxHeight = 315;
 constexpr int labelHeight = 255;
 constexpr int listHeight = 360;
-
-QString text(const char16_t* s) { return QString::fromUtf16(s); }
 
 void clearOverlay(ListBox* overlay)
 {
@@ -102,13 +91,13 @@ void Form14::buildDensityRows()
         const DensityRowPlace& at = densityRowPlaces[i];
         Frame* frame = frames[at.frame];
         const bool energyProduct = at.frame == 0;
-        const bool litres = pair.volumeUnit == std::u16string_view(u"L =");
-        addLabel(frame, at.caption, text(pair.caption),
+        const bool litres = pair.volumeUnit == u"L =";
+        addLabel(frame, at.caption, pair.caption.toString(),
                  {energyProduct ? 240 : 90, at.top + 20, energyProduct ? 735 : 855, labelHeight});
         DensityRow& row = densityRows_[i];
         row.density = pair.density;
         row.volumeBox = addTextBox(frame, at.volumeBox, {960, at.top, boxWidth, boxHeight});
-        addLabel(frame, at.unit, text(pair.volumeUnit),
+        addLabel(frame, at.unit, pair.volumeUnit.toString(),
                  {litres ? 2820 : 2640, at.top + 20, litres ? 375 : 615, labelHeight});
         row.massBox = addTextBox(frame, at.massBox, {3240, at.top, boxWidth, boxHeight});
         addLabel(frame, at.kg, QStringLiteral("kg"), {4920, at.top + 20, 375, labelHeight});
@@ -131,9 +120,7 @@ void Form14::buildEnergyFrame()
     Text15 = addTextBox(Frame3, "Text15", {2760, 480, boxWidth, boxHeight});
     List15 = oneLine(addListBox(Frame3, "List15", {2760, 960, boxWidth, boxHeight}));
     // The result line has the background of a greyed-out input: it is not typed into.
-    QPalette pal = List15->palette();
-    pal.setColor(QPalette::Base, systemColour(SystemColour::Menu));
-    List15->setPalette(pal);
+    setInputBackground(List15, systemColour(SystemColour::Menu));
     Label23 = addLabel(Frame3, "Label23", QString(), {4440, 495, 975, labelHeight});
     Label24 = addLabel(Frame3, "Label24", QString(), {4440, 975, 975, labelHeight});
 
@@ -245,18 +232,15 @@ void Form14::convertEnergyUnit()
         List15->addItem(*line);
 }
 
-void Form14::Combo1_Click()
-{
-    if (Combo1->currentIndex() >= 0)
-        Label23->setText(text(energyUnits[Combo1->currentIndex()].label));
-    showAndFocus(Text15);
-    convertEnergyUnit();
-}
+void Form14::Combo1_Click() { showEnergyUnit(Combo1, Label23); }
 
-void Form14::Combo2_Click()
+void Form14::Combo2_Click() { showEnergyUnit(Combo2, Label24); }
+
+// The unit's label beside its list, the caret back in the value, and the conversion.
+void Form14::showEnergyUnit(const ChoiceList* list, QLabel* label)
 {
-    if (Combo2->currentIndex() >= 0)
-        Label24->setText(text(energyUnits[Combo2->currentIndex()].label));
+    if (const EnergyUnit* unit = tableRow(energyUnits, list->currentIndex()))
+        label->setText(unit->label.toString());
     showAndFocus(Text15);
     convertEnergyUnit();
 }
@@ -284,18 +268,18 @@ ConcentrationSetting Form14::concentrationSetting() const
 
 bool Form14::gasChosen() const
 {
-    const int medium = Combo3->currentIndex();
-    return medium >= 0 && concentrationMedia[medium].medium == ConcentrationMedium::Gas;
+    const MediumEntry* medium = tableRow(concentrationMedia, Combo3->currentIndex());
+    return medium && medium->medium == ConcentrationMedium::Gas;
 }
 
 void Form14::applyConcentrationMedium()
 {
-    const int medium = Combo3->currentIndex();
-    if (medium < 0)
+    const MediumEntry* medium = tableRow(concentrationMedia, Combo3->currentIndex());
+    if (!medium)
         return;
     List16->hide();
     List17->hide();
-    if (concentrationMedia[medium].medium == ConcentrationMedium::Gas) {
+    if (medium->medium == ConcentrationMedium::Gas) {
         Combo4->show();
         Combo4->select(0);
         Label25->show();
@@ -313,7 +297,7 @@ void Form14::applyConcentrationMedium()
         Text18->hide();
         Text16->setFocus(Qt::OtherFocusReason);
     }
-    Label26->setText(text(concentrationMedia[medium].massUnit));
+    Label26->setText(medium->massUnit.toString());
 }
 
 void Form14::dimensionlessToMass() { convertConcentrationBox(Text16, Text17, List16, massFromDimensionless); }

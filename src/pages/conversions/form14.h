@@ -5,15 +5,7 @@
 
 #include <array>
 
-class QLabel;
-class QLineEdit;
-
 namespace vellacor {
-
-class ChoiceList;
-class Frame;
-class ListBox;
-class NotesPanel;
 
 // 计量单位: fuel volumes to masses and back, energy units, and dimensionless
 // concentrations to mass concentrations and back. A result never lands in an
@@ -59,6 +51,7 @@ private:
     void convertEnergyUnit();
     void Combo1_Click();
     void Combo2_Click();
+    void showEnergyUnit(const ChoiceList* list, QLabel* label);
     void swapEnergyUnits();
 
     enum class ReconvertEntry { MolecularWeight, Unit, ReferenceState };

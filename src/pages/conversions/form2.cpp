@@ -2,15 +2,10 @@
 
 #include "coordinatelist.h"
 #include "desktop.h"
-#include "frame.h"
-#include "lineshape.h"
-#include "notespanel.h"
-#include "pageoperations.h"
+#include "pagecontrols.h"
 #include "settings.h"
 
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace vellacor {
@@ -23,10 +18,6 @@ const QString noticeTitle = QStringLiteral("提示");
 const QString longitudePrefix = QStringLiteral("经度数据：");
 const QString latitudePrefix = QStringLiteral("纬度数据：");
 
-constexpr QColor red{255, 0, 0};
-constexpr QColor green{0, 128, 0};
-constexpr QColor blue{0, 0, 255};
-
 // The caret moves on by the length of the text alone, counted in characters.
 qsizetype characterCount(const QString& text)
 {
@@ -36,13 +27,6 @@ qsizetype characterCount(const QString& text)
             ++count;
     }
     return count;
-}
-
-void setTextColour(QLabel* label, const QColor& colour)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
 }
 
 QFont signFont(const QFont& pageFont)
@@ -66,9 +50,8 @@ Form2::Form2(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, window
                   QStringLiteral("纬度："));
     addChevrons(this, 1, 5160);
 
-    Command1 = new QPushButton(QStringLiteral("应用到") + platformName + QStringLiteral("平台"), this);
-    Command1->setObjectName(QStringLiteral("Command1"));
-    Command1->setGeometry(toPixels({2760, 1500, 4335, 375}));
+    Command1 = addControl(new QPushButton(QStringLiteral("应用到") + platformName + QStringLiteral("平台"), this),
+                          "Command1", {2760, 1500, 4335, 375});
     QFont bold = font();
     bold.setBold(true);
     Command1->setFont(bold);
@@ -77,12 +60,12 @@ Form2::Form2(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, window
     QFont link = bold;
     link.setUnderline(true);
     Label18->setFont(link);
-    setTextColour(Label18, red);
+    setTextColour(Label18, colour::red);
     Label18->installEventFilter(this);
 
     Frame1 = addPlainFrame(this, "Frame1", QStringLiteral("应用到") + platformName + QStringLiteral("的相关步骤"),
                            {240, 2160, 9375, 2535});
-    Frame1->setCaptionColour(green);
+    Frame1->setCaptionColour(colour::green);
     // Down to the frame's inner edge (1935 high by design): the five steps with
     // their empty lines between need the height of nine lines of the page font.
     Label13 = addNotes(Frame1, "Label13", {360, 480, 8655, 2025});
@@ -125,7 +108,7 @@ Form2::addDmsRow(int top, const std::array<const char*, 9>& names, const QString
             addTextBox(this, names[5], {3600, top, 975, 315}),
             addSign(this, names[6], QStringLiteral("″"), {4680, signTop, 375, 375}),
             addLabel(this, names[7], axis, {5760, top, 735, 375}),
-            addCoordinateList(this, names[8], {6360, top, 3255, 315})};
+            addControl(new CoordinateList(this), names[8], {6360, top, 3255, 315})};
 }
 
 // One row of the decimal converter inside Frame2.
@@ -136,15 +119,7 @@ Form2::addDecimalRow(int top, const std::array<const char*, 5>& names, const QSt
             addTextBox(Frame2, names[1], {720, top, 3615, 315}),
             addSign(Frame2, names[2], QStringLiteral("°"), {4440, top - 120, 375, 375}),
             addLabel(Frame2, names[3], axis, {5520, top, 735, 375}),
-            addCoordinateList(Frame2, names[4], {6120, top, 3135, 315})};
-}
-
-CoordinateList* Form2::addCoordinateList(QWidget* parent, const char* name, Twips at)
-{
-    auto* list = new CoordinateList(parent);
-    list->setObjectName(QString::fromLatin1(name));
-    list->setGeometry(toPixels(at));
-    return list;
+            addControl(new CoordinateList(Frame2), names[4], {6120, top, 3135, 315})};
 }
 
 QLabel* Form2::addSign(QWidget* parent, const char* name, const QString& sign, Twips at)
@@ -160,7 +135,7 @@ QLabel* Form2::addSign(QWidget* parent, const char* name, const QString& sign, T
 // blue, 120 twips apart, each two strokes meeting at its tip.
 void Form2::addChevrons(QWidget* parent, int firstLine, int x)
 {
-    const QColor colours[] = {red, green, blue};
+    const QColor colours[] = {colour::red, colour::green, colour::blue};
     int number = firstLine;
     for (int i = 0; i < 3; ++i) {
         const int left = x + 120 * i;
@@ -293,7 +268,7 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
         if (event->type() == QEvent::MouseButtonRelease) {
-            setTextColour(Label18, red);
+            setTextColour(Label18, colour::red);
             return true;
         }
     }

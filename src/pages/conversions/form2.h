@@ -6,16 +6,11 @@
 #include <array>
 #include <tuple>
 
-class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace vellacor {
 
 class CoordinateList;
-class Frame;
-class LineShape;
-class NotesPanel;
 
 // 经纬度: longitude and latitude between degrees, minutes and seconds and
 // decimal degrees, and the decimal pair handed to the zoning platform.
@@ -72,7 +67,6 @@ private:
     addDmsRow(int top, const std::array<const char*, 9>& names, const QString& axis);
     std::tuple<QLabel*, QLineEdit*, QLabel*, QLabel*, CoordinateList*>
     addDecimalRow(int top, const std::array<const char*, 5>& names, const QString& axis);
-    CoordinateList* addCoordinateList(QWidget* parent, const char* name, Twips at);
     QLabel* addSign(QWidget* parent, const char* name, const QString& sign, Twips at);
     void addChevrons(QWidget* parent, int firstLine, int x);
 

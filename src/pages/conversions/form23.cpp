@@ -1,12 +1,7 @@
 #include "form23.h"
 
 #include "enterprisescale.h"
-#include "frame.h"
-#include "notespanel.h"
-#include "resultlist.h"
-
-#include <QLabel>
-#include <QLineEdit>
+#include "pagecontrols.h"
 
 namespace vellacor {
 
@@ -17,15 +12,12 @@ Form23::Form23(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, wind
     Text1 = addTextBox(Frame1, "Text1", {2280, 480, 1455, 315});
     Label2 = addLabel(Frame1, "Label2", QStringLiteral("营业收入规模（万元）："), {240, 980, 2055, 255});
     Text2 = addTextBox(Frame1, "Text2", {2280, 960, 1455, 315});
-    Frame2 = addNotesFrame(this, "Frame2", {240, 1920, 3855, 6495});
-    Label3 = addNotes(Frame2, "Label3", {120, 360, 3615, 6015});
-    Frame3 = addResultsFrame(this, "Frame3", {4320, 240, 5295, 8175}, QStringLiteral("判断结果"));
-    List1 = addResultList(Frame3, "List1", {120, 375, 5055, 7710});
+    Label3 = addNotesArea("Frame2", "Label3", {240, 1920, 3855, 6495});
+    List1 = addResultsArea("Frame3", "List1",
+                           {.caption = QStringLiteral("判断结果"),
+                            .confirmation = QStringLiteral("判定结果已经复制至剪贴板。")});
 
-    connect(Text1, &QLineEdit::textChanged, this, &Form23::classifyEnterpriseScale);
-    connect(Text2, &QLineEdit::textChanged, this, &Form23::classifyEnterpriseScale);
-    connect(List1, &ResultList::clicked, this,
-            [this] { copyResults(List1, QStringLiteral("判定结果已经复制至剪贴板。")); });
+    bindRecompute({Text1, Text2}, &Form23::classifyEnterpriseScale);
 }
 
 void Form23::load()
@@ -39,8 +31,7 @@ void Form23::load()
 
 void Form23::classifyEnterpriseScale()
 {
-    List1->clearRows();
-    List1->addRows(enterpriseScaleRows({Label1->text(), Text1->text(), Label2->text(), Text2->text()}));
+    List1->showRows(enterpriseScaleRows({Label1->text(), Text1->text(), Label2->text(), Text2->text()}));
 }
 
 } // namespace vellacor

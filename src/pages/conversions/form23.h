@@ -2,14 +2,7 @@
 
 #include "calculatorpage.h"
 
-class QLabel;
-class QLineEdit;
-
 namespace vellacor {
-
-class Frame;
-class NotesPanel;
-class ResultList;
 
 // 工业企业规模: the size class of an industrial enterprise from its staff and revenue.
 class Form23 final : public CalculatorPage {
@@ -32,9 +25,7 @@ private:
     QLineEdit* Text1;
     QLabel* Label2;
     QLineEdit* Text2;
-    Frame* Frame2;
     NotesPanel* Label3;
-    Frame* Frame3;
     ResultList* List1;
 };
 

@@ -1,15 +1,7 @@
 #include "form26.h"
 
-#include "choicelist.h"
-#include "frame.h"
-#include "notespanel.h"
-#include "pageoperations.h"
+#include "pagecontrols.h"
 #include "pigequivalent.h"
-#include "resultlist.h"
-#include "tabletexts.h"
-
-#include <QLabel>
-#include <QLineEdit>
 
 namespace vellacor {
 
@@ -21,14 +13,11 @@ Form26::Form26(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, wind
     Label2 = addLabel(Frame1, "Label2", QStringLiteral("存栏数量："), {240, 980, 1095, 255});
     Text1 = addTextBox(Frame1, "Text1", {1320, 960, 1455, 315});
     Label3 = addLabel(Frame1, "Label3", QString(), {2880, 980, 375, 255});
-    Frame2 = addNotesFrame(this, "Frame2", {240, 1920, 3855, 6495});
-    Label4 = addNotes(Frame2, "Label4", {120, 360, 3615, 6015});
-    Frame3 = addResultsFrame(this, "Frame3", {4320, 240, 5295, 8175});
-    List1 = addResultList(Frame3, "List1", {120, 375, 5055, 7710});
+    Label4 = addNotesArea("Frame2", "Label4", {240, 1920, 3855, 6495});
+    List1 = addResultsArea("Frame3", "List1");
 
     connect(Combo1, &ChoiceList::clicked, this, &Form26::Combo1_Click);
-    connect(Text1, &QLineEdit::textChanged, this, &Form26::recomputePigEquivalent);
-    connect(List1, &ResultList::clicked, this, [this] { copyResults(List1); });
+    bindRecompute({Text1}, &Form26::recomputePigEquivalent);
 }
 
 void Form26::load()
@@ -43,17 +32,15 @@ void Form26::load()
 
 void Form26::Combo1_Click()
 {
-    const int index = Combo1->currentIndex();
-    if (index >= 0 && index < int(livestockFactors.size()))
-        Label3->setText(QStringView(livestockFactors[std::size_t(index)].unitWord).toString());
+    if (const LivestockFactor* kind = tableRow(livestockFactors, Combo1->currentIndex()))
+        Label3->setText(kind->unitWord.toString());
     recomputePigEquivalent();
 }
 
 void Form26::recomputePigEquivalent()
 {
-    List1->clearRows();
-    List1->addRows(pigEquivalentRows({Combo1->currentIndex(), Label1->text(), Label2->text(), Text1->text(),
-                                      Label3->text()}));
+    List1->showRows(pigEquivalentRows({Combo1->currentIndex(), Label1->text(), Label2->text(), Text1->text(),
+                                       Label3->text()}));
 }
 
 } // namespace vellacor

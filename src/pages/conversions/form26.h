@@ -2,15 +2,7 @@
 
 #include "calculatorpage.h"
 
-class QLabel;
-class QLineEdit;
-
 namespace vellacor {
-
-class ChoiceList;
-class Frame;
-class NotesPanel;
-class ResultList;
 
 // 猪当量: a livestock stock in pig equivalents and the nitrogen and phosphorus it excretes.
 class Form26 final : public CalculatorPage {
@@ -35,9 +27,7 @@ private:
     QLabel* Label2;
     QLineEdit* Text1;
     QLabel* Label3;
-    Frame* Frame2;
     NotesPanel* Label4;
-    Frame* Frame3;
     ResultList* List1;
 };
 

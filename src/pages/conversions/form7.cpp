@@ -1,21 +1,9 @@
 #include "form7.h"
 
-#include "choicelist.h"
-#include "frame.h"
-#include "notespanel.h"
-#include "pageoperations.h"
-#include "resultlist.h"
+#include "pagecontrols.h"
 #include "standardcoal.h"
-#include "tabletexts.h"
-
-#include <QLabel>
-#include <QLineEdit>
 
 namespace vellacor {
-
-namespace {
-QString text(std::u16string_view view) { return QStringView(view).toString(); }
-} // namespace
 
 Form7::Form7(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, windowName, caption, parent)
 {
@@ -30,15 +18,11 @@ Form7::Form7(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, window
     Label4 = addLabel(Frame1, "Label4", QStringLiteral("低位发热量："), {120, 1580, 1095, 255});
     Text2 = addTextBox(Frame1, "Text2", {1200, 1560, 1455, 315});
     Label5 = addLabel(Frame1, "Label5", QString(), {2760, 1580, 975, 255});
-    Frame2 = addNotesFrame(this, "Frame2", {240, 2520, 3855, 5895});
-    Label6 = addNotes(Frame2, "Label6", {120, 360, 3615, 5415});
-    Frame3 = addResultsFrame(this, "Frame3", {4320, 240, 5295, 8175});
-    List1 = addResultList(Frame3, "List1", {120, 375, 5055, 7710});
+    Label6 = addNotesArea("Frame2", "Label6", {240, 2520, 3855, 5895});
+    List1 = addResultsArea("Frame3", "List1");
 
     connect(Combo1, &ChoiceList::clicked, this, &Form7::Combo1_Click);
-    connect(Text1, &QLineEdit::textChanged, this, &Form7::recomputeStandardCoal);
-    connect(Text2, &QLineEdit::textChanged, this, &Form7::recomputeStandardCoal);
-    connect(List1, &ResultList::clicked, this, [this] { copyResults(List1); });
+    bindRecompute({Text1, Text2}, &Form7::recomputeStandardCoal);
 }
 
 void Form7::load()
@@ -57,19 +41,17 @@ void Form7::load()
 
 void Form7::Combo1_Click()
 {
-    const int index = Combo1->currentIndex();
-    if (index < 0 || index >= int(FuelHeatValue.size()))
-        return;
-    applyFuelDefaults(FuelHeatValue[std::size_t(index)]);
+    if (const FuelHeatValueRow* row = tableRow(FuelHeatValue, Combo1->currentIndex()))
+        applyFuelDefaults(*row);
 }
 
 void Form7::applyFuelDefaults(const FuelHeatValueRow& row)
 {
     // The units go first: writing the heat value recomputes, and the formula
     // is chosen by the units shown.
-    Label3->setText(text(row.amountUnit));
-    Label5->setText(text(row.heatValueUnit));
-    Text2->setText(text(row.defaultHeatValue));
+    Label3->setText(row.amountUnit.toString());
+    Label5->setText(row.heatValueUnit.toString());
+    Text2->setText(row.defaultHeatValue.toString());
     // Only the enabled state: the box keeps its colours and takes the platform's disabled look.
     Text2->setEnabled(row.heatValueEditable);
     showAndFocus(Text1);
@@ -78,9 +60,8 @@ void Form7::applyFuelDefaults(const FuelHeatValueRow& row)
 
 void Form7::recomputeStandardCoal()
 {
-    List1->clearRows();
-    List1->addRows(standardCoalRows({Combo1->currentText(), Label2->text(), Text1->text(), Label3->text(),
-                                     Label4->text(), Text2->text(), Label5->text()}));
+    List1->showRows(standardCoalRows({Combo1->currentText(), Label2->text(), Text1->text(), Label3->text(),
+                                      Label4->text(), Text2->text(), Label5->text()}));
 }
 
 } // namespace vellacor

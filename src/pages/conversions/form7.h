@@ -2,15 +2,8 @@
 
 #include "calculatorpage.h"
 
-class QLabel;
-class QLineEdit;
-
 namespace vellacor {
 
-class ChoiceList;
-class Frame;
-class NotesPanel;
-class ResultList;
 struct FuelHeatValueRow;
 
 // 标准煤: an amount of one energy carrier in tonnes of standard coal equivalent.
@@ -40,9 +33,7 @@ private:
     QLabel* Label4;
     QLineEdit* Text2;
     QLabel* Label5;
-    Frame* Frame2;
     NotesPanel* Label6;
-    Frame* Frame3;
     ResultList* List1;
 };
 

@@ -3,8 +3,9 @@
 // Fuel vocabulary and the standard-coal relation that every page converting
 // fuels to standard coal or to carbon dioxide shares.
 
+#include <QStringView>
+
 #include <array>
-#include <string_view>
 
 namespace vellacor {
 
@@ -18,7 +19,7 @@ struct StandardCoalEquivalent {
 // The fuels the national energy statistics name, in their order. A page that
 // offers a choice of fuels keeps these in this relative order and inserts its
 // own names between or around them; units and figures stay with each page.
-inline constexpr std::array<std::u16string_view, 22> FuelNameList = {
+inline constexpr std::array<QStringView, 22> FuelNameList = {
     u"无烟煤",
     u"炼焦烟煤",
     u"一般烟煤",

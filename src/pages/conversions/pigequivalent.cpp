@@ -1,6 +1,7 @@
 #include "pigequivalent.h"
 
 #include "numbers.h"
+#include "tabletexts.h"
 
 #include <cmath>
 
@@ -22,10 +23,11 @@ PigEquivalent pigEquivalent(const LivestockFactor& kind, double count)
 ResultRows pigEquivalentRows(const PigEquivalentInput& input)
 {
     ResultRows rows;
-    if (input.countText.isEmpty() || input.kind < 0 || input.kind >= int(livestockFactors.size()))
+    const LivestockFactor* chosen = tableRow(livestockFactors, input.kind);
+    if (input.countText.isEmpty() || !chosen)
         return rows;
     const auto count = readPositiveNumber(input.countText);
-    const LivestockFactor& kind = livestockFactors[std::size_t(input.kind)];
+    const LivestockFactor& kind = *chosen;
     const PigEquivalent e = count ? pigEquivalent(kind, *count) : PigEquivalent{};
     // A count too large for the nitrogen load to stay finite fails like a mistyped one.
     if (!count || !std::isfinite(e.nitrogen)) {
@@ -33,7 +35,7 @@ ResultRows pigEquivalentRows(const PigEquivalentInput& input)
         return rows;
     }
     rows.section(heading::baseInfo);
-    rows.choice(input.kindCaption, QStringView(kind.kind));
+    rows.choice(input.kindCaption, kind.kind);
     // This line keeps a blank after its caption and none before its "。".
     rows.labeledValue(input.countCaption + u' ', input.countText, input.unitWord, End::BareFullStop);
     rows.section(heading::results);

@@ -3,9 +3,9 @@
 #include "resultrows.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <array>
-#include <string_view>
 
 namespace vellacor {
 
@@ -13,9 +13,9 @@ namespace vellacor {
 // the word its heads are counted in, and the shares of the excreted nitrogen
 // and phosphorus that count as content (1: the content is the excretion).
 struct LivestockFactor {
-    std::u16string_view kind;
+    QStringView kind;
     double headsFor100;
-    std::u16string_view unitWord;
+    QStringView unitWord;
     double nitrogenContentShare;
     double phosphorusContentShare;
 };

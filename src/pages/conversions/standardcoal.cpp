@@ -1,6 +1,7 @@
 #include "standardcoal.h"
 
 #include "numbers.h"
+#include "tabletexts.h"
 
 #include <cmath>
 
@@ -14,10 +15,10 @@ constexpr bool keepsFuelNameListOrder()
 {
     for (std::size_t i = 0; i < FuelNameList.size(); ++i) {
         const std::size_t row = i < 15 ? i : i + 1;
-        if (FuelHeatValue[row].name != FuelNameList[i])
+        if (!sameText(FuelHeatValue[row].name, FuelNameList[i]))
             return false;
     }
-    return FuelHeatValue[15].name == u"氢气";
+    return sameText(FuelHeatValue[15].name, u"氢气");
 }
 static_assert(keepsFuelNameListOrder());
 

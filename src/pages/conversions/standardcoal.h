@@ -8,7 +8,6 @@
 
 #include <array>
 #include <optional>
-#include <string_view>
 
 namespace vellacor {
 
@@ -16,10 +15,10 @@ namespace vellacor {
 // in, the unit of its low heat value, the heat value proposed for it (empty:
 // none is proposed) and whether the user may change that value.
 struct FuelHeatValueRow {
-    std::u16string_view name;
-    std::u16string_view amountUnit;
-    std::u16string_view heatValueUnit;
-    std::u16string_view defaultHeatValue;
+    QStringView name;
+    QStringView amountUnit;
+    QStringView heatValueUnit;
+    QStringView defaultHeatValue;
     bool heatValueEditable;
 };
 

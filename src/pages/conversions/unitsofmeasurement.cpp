@@ -2,18 +2,13 @@
 
 #include "gasconcentration.h"
 #include "numbers.h"
+#include "tabletexts.h"
 
 #include <cmath>
 
 namespace vellacor {
 
 namespace {
-
-template <class T, std::size_t N>
-const T* entryAt(const T (&table)[N], int index)
-{
-    return index >= 0 && static_cast<std::size_t>(index) < N ? &table[index] : nullptr;
-}
 
 // A result a double cannot hold is not shown: the page stays silent instead.
 std::optional<QString> fixedIfFinite(double value, FixedPattern pattern)
@@ -32,14 +27,14 @@ struct ConcentrationTerms {
 
 std::optional<ConcentrationTerms> concentrationTerms(const ConcentrationSetting& setting)
 {
-    const MediumEntry* medium = entryAt(concentrationMedia, setting.medium);
-    const DimensionlessUnit* unit = entryAt(dimensionlessUnits, setting.unit);
+    const MediumEntry* medium = tableRow(concentrationMedia, setting.medium);
+    const DimensionlessUnit* unit = tableRow(dimensionlessUnits, setting.unit);
     if (!medium || !unit)
         return std::nullopt;
     ConcentrationTerms terms{medium->medium, unit->scale};
     if (terms.medium != ConcentrationMedium::Gas)
         return terms;
-    const GasReferenceState* state = entryAt(gasReferenceStates, setting.referenceState);
+    const GasReferenceState* state = tableRow(gasReferenceStates, setting.referenceState);
     const std::optional<double> weight = readPositiveNumber(setting.molecularWeight);
     if (!state || !weight)
         return std::nullopt;

@@ -16,8 +16,8 @@ namespace vellacor {
 
 // A fuel whose volume turns into its mass: kg per unit of volume.
 struct DensityPair {
-    const char16_t* caption;
-    const char16_t* volumeUnit; // the label between the two boxes
+    QStringView caption;
+    QStringView volumeUnit; // the label between the two boxes
     double density;
 };
 
@@ -40,8 +40,8 @@ enum class DensitySide { Volume, Mass };
 std::optional<QString> convertByDensity(QStringView source, double density, DensitySide side);
 
 struct EnergyUnit {
-    const char16_t* listText;
-    const char16_t* label;
+    QStringView listText;
+    QStringView label;
 };
 
 inline constexpr EnergyUnit energyUnits[] = {
@@ -67,8 +67,8 @@ std::optional<QString> convertEnergyUnit(QStringView value, int from, int to);
 enum class ConcentrationMedium { Water, Gas, Solid };
 
 struct MediumEntry {
-    const char16_t* item;
-    const char16_t* massUnit;
+    QStringView item;
+    QStringView massUnit;
     ConcentrationMedium medium;
 };
 
@@ -80,7 +80,7 @@ inline constexpr MediumEntry concentrationMedia[] = {
 };
 
 struct GasReferenceState {
-    const char16_t* item;
+    QStringView item;
     double celsius; // all at the standard atmosphere
 };
 
@@ -91,7 +91,7 @@ inline constexpr GasReferenceState gasReferenceStates[] = {
 };
 
 struct DimensionlessUnit {
-    const char16_t* item;
+    QStringView item;
     double scale; // units per ppm
 };
 

@@ -1,6 +1,7 @@
 #include "firstflush.h"
 
 #include "numbers.h"
+#include "tabletexts.h"
 
 #include <cmath>
 
@@ -17,8 +18,8 @@ ResultRows firstFlushRows(const FirstFlushInput& input)
     ResultRows rows;
     if (input.area.isEmpty() || input.depth.isEmpty())
         return rows;
-    const bool known = input.rule >= 0 && input.rule < static_cast<int>(firstFlushRules.size());
-    const FirstFlushRule& rule = firstFlushRules[known ? static_cast<std::size_t>(input.rule) : 0];
+    const FirstFlushRule* chosen = tableRow(firstFlushRules, input.rule);
+    const FirstFlushRule& rule = chosen ? *chosen : firstFlushRules[0];
 
     const std::optional<double> area = readPositiveNumber(input.area);
     const double depth = parseValue(input.depth);

@@ -1,18 +1,8 @@
 #include "form10.h"
 
-#include "choicelist.h"
 #include "formulalabel.h"
-#include "frame.h"
-#include "lineshape.h"
-#include "notespanel.h"
-#include "pageoperations.h"
-#include "placeholderbox.h"
-#include "resultlist.h"
-#include "tabletexts.h"
+#include "pagecontrols.h"
 #include "totalformula.h"
-
-#include <QLabel>
-#include <QLineEdit>
 
 namespace vellacor {
 
@@ -28,26 +18,20 @@ Form10::Form10(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, wind
     Frame1 = addInputFrame(this, "Frame1", QStringLiteral("暴雨强度总公式"), {240, 240, 9375, 1575});
 
     // The formula's symbols come first so that the boxes lie above them.
-    auto formulaLabel = [&](const char* name, Twips at) {
-        auto* label = new FormulaLabel(Frame1);
-        label->setObjectName(QString::fromLatin1(name));
-        label->setGeometry(toPixels(at));
-        return label;
-    };
     // Each symbol sits in the gap between the boxes, in twips from the label's left edge.
     // Only "q =" and the unit stand large, level with the fraction bar; the signs
     // between the boxes keep the page's font, which fits their narrow gaps.
-    Label1 = formulaLabel("Label1", {480, 570, 8535, 375});
+    Label1 = addControl(new FormulaLabel(Frame1), "Label1", {480, 570, 8535, 375});
     QFont largeFont = Label1->font();
     largeFont.setPointSizeF(14.25);
     Label1->setFont(largeFont);
     Label1->addSymbol(QStringLiteral("q ="), 0, 720, Qt::AlignLeft);
     Label1->addSymbol(QStringLiteral("L/s·ha"), 7575, 8535, Qt::AlignRight);
-    Label2 = formulaLabel("Label2", {2760, 360, 5295, 375});
+    Label2 = addControl(new FormulaLabel(Frame1), "Label2", {2760, 360, 5295, 375});
     Label2->addSymbol(QStringLiteral("×( 1 +"), 0, 600);
     Label2->addSymbol(QStringLiteral("×"), 2055, 2400);
     Label2->addSymbol(QStringLiteral(")"), 4935, 5295, Qt::AlignLeft);
-    Label3 = formulaLabel("Label3", {1965, 1100, 3975, 375});
+    Label3 = addControl(new FormulaLabel(Frame1), "Label3", {1965, 1100, 3975, 375});
     Label3->addSymbol(QStringLiteral("("), 0, 195);
     Label3->addSymbol(QStringLiteral("+"), 1650, 1995);
     Label3->addSymbol(QStringLiteral(")"), 3450, 3675);
@@ -65,16 +49,13 @@ Form10::Form10(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, wind
     Label8 = addLabel(Frame2, "Label8", QStringLiteral("所属地区："), {120, 480, 975, 255});
     Combo2 = addChoiceList(Frame2, "Combo2", {960, 420, 2775, formulaBoxHeight});
 
-    Frame5 = addNotesFrame(this, "Frame5", {240, 3240, 3855, 5175});
-    Label4 = addNotes(Frame5, "Label4", {120, 360, 3615, 4575});
-    Frame3 = addResultsFrame(this, "Frame3", {4320, 2040, 5295, 6375});
-    List1 = addResultList(Frame3, "List1", {120, 360, 5055, 5925});
+    // The notes panel stands higher in its frame than on the standard page.
+    Label4 = addNotes(addNotesFrame(this, "Frame5", {240, 3240, 3855, 5175}), "Label4", {120, 360, 3615, 4575});
+    List1 = addResultsArea("Frame3", "List1", {.frame = {4320, 2040, 5295, 6375}, .list = {120, 360, 5055, 5925}});
 
     connect(Combo2, &ChoiceList::clicked, this, [this] { applyTotalFormulaPreset(Combo2->currentIndex()); });
-    connect(Combo1, &ChoiceList::clicked, this, &Form10::recomputeTotalFormulaOnLogBase);
-    for (QLineEdit* box : {Text1, Text2, static_cast<QLineEdit*>(Text3), static_cast<QLineEdit*>(Text4), Text5, Text6})
-        connect(box, &QLineEdit::textChanged, this, &Form10::recomputeTotalFormula);
-    connect(List1, &ResultList::clicked, this, [this] { copyResults(List1); });
+    bindRecompute({Combo1}, &Form10::recomputeTotalFormulaOnLogBase);
+    bindRecompute({Text1, Text2, Text3, Text4, Text5, Text6}, &Form10::recomputeTotalFormula);
 }
 
 void Form10::load()
@@ -95,16 +76,16 @@ void Form10::load()
 
 void Form10::applyTotalFormulaPreset(int region)
 {
-    if (region < 0 || region >= static_cast<int>(stormRegions.size()))
+    const TotalFormulaPreset* preset = tableRow(stormRegions, region);
+    if (!preset)
         return;
-    const TotalFormulaPreset& preset = stormRegions[static_cast<std::size_t>(region)];
     // Each write recomputes on its own; the run at the end gives the rows shown.
-    Text1->setText(preset.a1.toString());
-    Text2->setText(preset.c.toString());
-    Text5->setText(preset.b.toString());
-    Text6->setText(preset.n.toString());
-    if (preset.logBase)
-        Combo1->select(static_cast<int>(*preset.logBase));
+    Text1->setText(preset->a1.toString());
+    Text2->setText(preset->c.toString());
+    Text5->setText(preset->b.toString());
+    Text6->setText(preset->n.toString());
+    if (preset->logBase)
+        Combo1->select(static_cast<int>(*preset->logBase));
     const bool custom = region == customRegion;
     for (QWidget* control : {static_cast<QWidget*>(Text1), static_cast<QWidget*>(Text2),
                              static_cast<QWidget*>(Text5), static_cast<QWidget*>(Text6),
@@ -119,7 +100,6 @@ void Form10::recomputeTotalFormulaOnLogBase() { recompute(TotalFormulaTrigger::L
 
 void Form10::recompute(TotalFormulaTrigger trigger)
 {
-    List1->clearRows();
     TotalFormulaInput input;
     input.region = Combo2->currentIndex();
     input.regionCaption = Label8->text();
@@ -131,7 +111,7 @@ void Form10::recompute(TotalFormulaTrigger trigger)
     input.n = Text6->text();
     input.logBase = Combo1->currentIndex() == static_cast<int>(LogBase::Ln) ? LogBase::Ln : LogBase::Lg;
     input.trigger = trigger;
-    List1->addRows(totalFormulaRows(input));
+    List1->showRows(totalFormulaRows(input));
 }
 
 } // namespace vellacor

@@ -2,18 +2,9 @@
 
 #include "calculatorpage.h"
 
-class QLabel;
-class QLineEdit;
-
 namespace vellacor {
 
-class ChoiceList;
 class FormulaLabel;
-class Frame;
-class LineShape;
-class NotesPanel;
-class PlaceholderBox;
-class ResultList;
 enum class TotalFormulaTrigger;
 
 // 暴雨强度总公式: the design storm intensity by the total formula, with the
@@ -51,9 +42,7 @@ private:
     Frame* Frame2;
     QLabel* Label8;
     ChoiceList* Combo2;
-    Frame* Frame5;
     NotesPanel* Label4;
-    Frame* Frame3;
     ResultList* List1;
 };
 

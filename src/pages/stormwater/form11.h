@@ -2,15 +2,7 @@
 
 #include "calculatorpage.h"
 
-class QLabel;
-class QLineEdit;
-
 namespace vellacor {
-
-class ChoiceList;
-class Frame;
-class NotesPanel;
-class ResultList;
 
 // 初期雨水: the volume of one first-flush rainwater event under the design
 // standard of the chosen industry.
@@ -37,9 +29,7 @@ private:
     QLineEdit* Text1;
     QLabel* Label3;
     QLineEdit* Text2;
-    Frame* Frame2;
     NotesPanel* Label4;
-    Frame* Frame3;
     ResultList* List1;
 };
 

@@ -1,12 +1,7 @@
 #include "form33.h"
 
-#include "frame.h"
-#include "notespanel.h"
-#include "resultlist.h"
+#include "pagecontrols.h"
 #include "reuserate.h"
-
-#include <QLabel>
-#include <QLineEdit>
 
 namespace vellacor {
 
@@ -19,14 +14,10 @@ Form33::Form33(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, wind
     Label3 = addLabel(Frame1, "Label3", QStringLiteral("废水排放量："), {240, 740, 1095, 255});
     Text2 = addTextBox(Frame1, "Text2", {1320, 720, 1935, 315});
     Label4 = addLabel(Frame1, "Label4", QStringLiteral("m3"), {3360, 740, 375, 255});
-    Frame5 = addNotesFrame(this, "Frame5", {240, 1680, 3855, 6735});
-    Label5 = addNotes(Frame5, "Label5", {120, 360, 3615, 6255});
-    Frame3 = addResultsFrame(this, "Frame3", {4320, 240, 5295, 8175});
-    List1 = addResultList(Frame3, "List1", {120, 375, 5055, 7710});
+    Label5 = addNotesArea("Frame5", "Label5", {240, 1680, 3855, 6735});
+    List1 = addResultsArea("Frame3", "List1");
 
-    connect(Text1, &QLineEdit::textChanged, this, &Form33::recomputeReuseRate);
-    connect(Text2, &QLineEdit::textChanged, this, &Form33::recomputeReuseRate);
-    connect(List1, &ResultList::clicked, this, [this] { copyResults(List1); });
+    bindRecompute({Text1, Text2}, &Form33::recomputeReuseRate);
 }
 
 void Form33::load()
@@ -38,9 +29,8 @@ void Form33::load()
 
 void Form33::recomputeReuseRate()
 {
-    List1->clearRows();
-    List1->addRows(reuseRateRows({Label1->text(), Text1->text(), Label2->text(), Label3->text(), Text2->text(),
-                                  Label4->text()}));
+    List1->showRows(reuseRateRows({Label1->text(), Text1->text(), Label2->text(), Label3->text(), Text2->text(),
+                                   Label4->text()}));
 }
 
 } // namespace vellacor

@@ -2,14 +2,7 @@
 
 #include "calculatorpage.h"
 
-class QLabel;
-class QLineEdit;
-
 namespace vellacor {
-
-class Frame;
-class NotesPanel;
-class ResultList;
 
 // 废水回用率: the share of the treated wastewater that is reused.
 class Form33 final : public CalculatorPage {
@@ -34,9 +27,7 @@ private:
     QLabel* Label3;
     QLineEdit* Text2;
     QLabel* Label4;
-    Frame* Frame5;
     NotesPanel* Label5;
-    Frame* Frame3;
     ResultList* List1;
 };
 
