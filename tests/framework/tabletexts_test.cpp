@@ -6,6 +6,8 @@
 
 using namespace vellacor;
 
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace tabletexts_test {
 namespace {
 
 struct SampleUnit {
@@ -36,3 +38,4 @@ TEST(TableTexts, ListAColumnInTheTablesOrder)
 }
 
 } // namespace
+} // namespace tabletexts_test
