@@ -8,6 +8,7 @@
 #include "notespanel.h"
 #include "optionbutton.h"
 #include "pageoperations.h"
+#include "picturebox.h"
 #include "placeholderbox.h"
 #include "resultlist.h"
 #include "systemcolour.h"
@@ -152,6 +153,15 @@ ResultList* CalculatorPage::addResultList(QWidget* parent, const char* name, Twi
 ListBox* CalculatorPage::addListBox(QWidget* parent, const char* name, Twips at)
 {
     return place(new ListBox(parent), name, at);
+}
+
+PictureBox* CalculatorPage::addPictureBox(QWidget* parent, const char* name, Twips at)
+{
+    auto* box = place(new PictureBox(parent), name, at);
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Window, systemColour(SystemColour::Menu));
+    box->setPalette(palette);
+    return box;
 }
 
 LineShape* CalculatorPage::addLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2)

@@ -24,6 +24,7 @@ class LineShape;
 class ListBox;
 class NotesPanel;
 class OptionButton;
+class PictureBox;
 class PlaceholderBox;
 class ResultList;
 
@@ -83,6 +84,8 @@ protected:
     // A list box of the page's own, outside the results grammar.
     ListBox* addListBox(QWidget* parent, const char* name, Twips at);
     LineShape* addLine(QWidget* parent, const char* name, int x1, int y1, int x2, int y2);
+    // A borderless picture box on the menu-colour background; the page draws its picture.
+    PictureBox* addPictureBox(QWidget* parent, const char* name, Twips at);
 
     // Tab positions from 0 in the given order, as setTabPositions gives them;
     // controls left out follow in their built order.

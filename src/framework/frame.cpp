@@ -8,7 +8,7 @@
 namespace vellacor {
 
 Frame::Frame(const QString& caption, QColor captionColour, QWidget* parent)
-    : QGroupBox(caption, parent), captionColour_(captionColour)
+    : QGroupBox(caption, parent), captionColour_(captionColour), captionFont_(frameCaptionFont())
 {
     setFlat(true);
 }
@@ -19,10 +19,16 @@ void Frame::setCaptionColour(const QColor& colour)
     update();
 }
 
+void Frame::setCaptionFont(const QFont& font)
+{
+    captionFont_ = font;
+    update();
+}
+
 void Frame::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    const QFont captionFont = frameCaptionFont();
+    const QFont& captionFont = captionFont_;
     const QFontMetrics metrics(captionFont);
     const int top = metrics.height() / 2;
     const QRect border = rect().adjusted(0, top, -1, -1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QGroupBox>
 
 namespace vellacor {
@@ -15,12 +16,16 @@ public:
 
     QColor captionColour() const { return captionColour_; }
     void setCaptionColour(const QColor& colour);
+    // The frame font unless a page gives its frame another (a smaller or a regular caption).
+    QFont captionFont() const { return captionFont_; }
+    void setCaptionFont(const QFont& font);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor captionColour_;
+    QFont captionFont_;
 };
 
 } // namespace vellacor

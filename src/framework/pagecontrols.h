@@ -10,6 +10,7 @@
 #include "notespanel.h"
 #include "optionbutton.h"
 #include "pageoperations.h"
+#include "picturebox.h"
 #include "placeholderbox.h"
 #include "resultlist.h"
 #include "systemcolour.h"

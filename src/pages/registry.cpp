@@ -1,6 +1,9 @@
 #include "registry.h"
 
+#include "air/airpages.h"
 #include "conversions/conversionspages.h"
+#include "noise/noisepages.h"
+#include "solidwaste/solidwastepages.h"
 #include "stormwater/stormwaterpages.h"
 #include "water/waterpages.h"
 
@@ -31,6 +34,9 @@ PageRegistry buildPageRegistry()
     registerConversionPages(pages);
     registerStormwaterPages(pages);
     registerWaterPages(pages);
+    registerAirPages(pages);
+    registerNoisePages(pages);
+    registerSolidWastePages(pages);
     return PageRegistry(std::move(pages));
 }
 

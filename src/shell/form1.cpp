@@ -11,21 +11,6 @@
 
 namespace vellacor {
 
-namespace {
-
-PictureBox* addPictureBox(QWidget* parent, const char* name, Twips at)
-{
-    auto* box = new PictureBox(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(toPixels(at));
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Window, systemColour(SystemColour::Menu));
-    box->setPalette(palette);
-    return box;
-}
-
-} // namespace
-
 Form1::Form1(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, windowName, caption, parent)
 {
     Picture1 = addPictureBox(this, "Picture1", {2300, 120, 5220, 1350});

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <vector>
+
+namespace vellacor {
+struct PageInfo;
+void registerAirPages(std::vector<PageInfo>& pages);
+} // namespace vellacor
