@@ -64,19 +64,22 @@ void EntryList::addEntry()
 
 void EntryList::removeSelectedEntries()
 {
-    bool removed = false;
-    // From the last line up, so that the lines still to be looked at keep their places.
+    // The chosen lines first, and nothing current while they go: the view
+    // would choose the neighbour of a removed current line, which would then
+    // go too.
+    QList<int> chosen;
     for (int i = list_->count() - 1; i >= 0; --i) {
-        if (list_->item(i)->isSelected()) {
-            delete list_->takeItem(i);
-            removed = true;
-        }
+        if (list_->item(i)->isSelected())
+            chosen.append(i);
     }
-    if (removed) {
+    if (!chosen.isEmpty()) {
         list_->clearSelection();
         list_->setCurrentRow(-1);
+        // From the last line up, so that the lines still to go keep their places.
+        for (const int row : std::as_const(chosen))
+            delete list_->takeItem(row);
     }
-    if (removed || steps_.updates == EntryUpdates::AfterEveryKeyAndClick)
+    if (!chosen.isEmpty() || steps_.updates == EntryUpdates::AfterEveryKeyAndClick)
         update();
 }
 

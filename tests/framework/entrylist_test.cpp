@@ -162,18 +162,22 @@ TEST_F(EntryListTest, AChosenLineIsRemovedByMouseOrArrowKeyAndNothingStaysChosen
     clickLine(1);
     EXPECT_EQ(page.linesSeen, lines({"4", "2", "1"}));
     EXPECT_TRUE(page.List1->selectedItems().isEmpty());
+    enter(QStringLiteral("3"));
+    clickLine(3); // the last line: its neighbour stays
+    EXPECT_EQ(page.linesSeen, lines({"3", "4", "2"}));
+    EXPECT_TRUE(page.List1->selectedItems().isEmpty());
 
     // The first arrow key chooses the top line, which goes at once.
     page.List1->setFocus(Qt::TabFocusReason);
     QTest::keyClick(page.List1, Qt::Key_Down);
-    EXPECT_EQ(page.linesSeen, lines({"2", "1"}));
+    EXPECT_EQ(page.linesSeen, lines({"4", "2"}));
     QTest::keyClick(page.List1, Qt::Key_Down);
-    EXPECT_EQ(page.linesSeen, lines({"1"}));
-    EXPECT_EQ(page.updates, 7);
+    EXPECT_EQ(page.linesSeen, lines({"2"}));
+    EXPECT_EQ(page.updates, 9);
 
     clickLine(0); // the only entry: the update sees an empty list
     EXPECT_TRUE(page.linesSeen.isEmpty());
-    EXPECT_EQ(page.updates, 8);
+    EXPECT_EQ(page.updates, 10);
 }
 
 TEST_F(EntryListTest, ANewEntryShowsTheTopLineOfAListScrolledDown)
