@@ -1,5 +1,6 @@
 #include "airpages.h"
 
+#include "form28.h"
 #include "registry.h"
 
 namespace vellacor {
@@ -7,7 +8,8 @@ namespace vellacor {
 // The pages of the 气 menu, in its order.
 void registerAirPages(std::vector<PageInfo>& pages)
 {
-    (void)pages;
+    // VOC content of coatings, adhesives and cleaning agents
+    pages.push_back(pageInfo<Form28>());
 }
 
 } // namespace vellacor
