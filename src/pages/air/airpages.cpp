@@ -1,6 +1,8 @@
 #include "airpages.h"
 
 #include "form28.h"
+#include "form31.h"
+#include "form32.h"
 #include "registry.h"
 
 namespace vellacor {
@@ -10,6 +12,8 @@ void registerAirPages(std::vector<PageInfo>& pages)
 {
     // VOC content of coatings, adhesives and cleaning agents
     pages.push_back(pageInfo<Form28>());
+    pages.push_back(pageInfo<Form31>());
+    pages.push_back(pageInfo<Form32>());
 }
 
 } // namespace vellacor
