@@ -1,6 +1,7 @@
 #include "airpages.h"
 
 #include "form28.h"
+#include "form29.h"
 #include "form31.h"
 #include "form32.h"
 #include "registry.h"
@@ -12,6 +13,7 @@ void registerAirPages(std::vector<PageInfo>& pages)
 {
     // VOC content of coatings, adhesives and cleaning agents
     pages.push_back(pageInfo<Form28>());
+    pages.push_back(pageInfo<Form29>());
     pages.push_back(pageInfo<Form31>());
     pages.push_back(pageInfo<Form32>());
 }
