@@ -263,41 +263,29 @@ const RowsCase waterCases[] = {
     {{{1, u"30"}, {2, u"0"}, {3, u"1.2"}, {4, u"90"}, {6, u"0.9"}, {10, u"4"}, {11, u"1"}}, ""},
 };
 
-void expectRowsOfTheMode(bool water, const RowsCase& c, const QStringList& rows)
-{
-    const QStringList texts = textsOf(c.filling);
-    const bool mix = !texts[3].isEmpty() || !texts[6].isEmpty();
-    if (!c.result)
-        EXPECT_EQ(rows, water && mix ? oneRowWarning : twoRowWarning);
-    else if (*c.result == '\0')
-        EXPECT_TRUE(rows.isEmpty());
-    else
-        EXPECT_EQ(rows, expectedRows(water, texts, QString::fromLatin1(c.result)));
-}
-
-TEST(Form29, NoWaterModeComputesEveryMixWithoutDeduction)
+// Fills every case into the page in its mode, the mode picked anew each time.
+template <std::size_t N>
+void expectRowsOfTheMode(bool water, const RowsCase (&cases)[N])
 {
     PageHarness h(QStringLiteral("Form29"));
-    for (const RowsCase& c : noWaterCases) {
+    for (const RowsCase& c : cases) {
         const QStringList texts = textsOf(c.filling);
         SCOPED_TRACE(texts.join(u'|').toStdString());
-        h.pick(QStringLiteral("Combo1"), 0);
+        h.pick(QStringLiteral("Combo1"), water ? 1 : 0);
         fill(h, texts);
-        expectRowsOfTheMode(false, c, h.rows());
+        const bool mix = !texts[3].isEmpty() || !texts[6].isEmpty();
+        if (!c.result)
+            EXPECT_EQ(h.rows(), water && mix ? oneRowWarning : twoRowWarning);
+        else if (*c.result == '\0')
+            EXPECT_TRUE(h.rows().isEmpty());
+        else
+            EXPECT_EQ(h.rows(), expectedRows(water, texts, QString::fromLatin1(c.result)));
     }
 }
 
-TEST(Form29, WaterModeComputesEveryMixWithTheWaterDeducted)
-{
-    PageHarness h(QStringLiteral("Form29"));
-    for (const RowsCase& c : waterCases) {
-        const QStringList texts = textsOf(c.filling);
-        SCOPED_TRACE(texts.join(u'|').toStdString());
-        h.pick(QStringLiteral("Combo1"), 1);
-        fill(h, texts);
-        expectRowsOfTheMode(true, c, h.rows());
-    }
-}
+TEST(Form29, NoWaterModeComputesEveryMixWithoutDeduction) { expectRowsOfTheMode(false, noWaterCases); }
+
+TEST(Form29, WaterModeComputesEveryMixWithTheWaterDeducted) { expectRowsOfTheMode(true, waterCases); }
 
 TEST(Form29, RowsReadAsTheUserSeesThem)
 {
