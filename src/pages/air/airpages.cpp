@@ -1,5 +1,9 @@
 #include "airpages.h"
 
+#include "form28.h"
+#include "form29.h"
+#include "form31.h"
+#include "form32.h"
 #include "registry.h"
 
 namespace vellacor {
@@ -7,7 +11,11 @@ namespace vellacor {
 // The pages of the 气 menu, in its order.
 void registerAirPages(std::vector<PageInfo>& pages)
 {
-    (void)pages;
+    // VOC content of coatings, adhesives and cleaning agents
+    pages.push_back(pageInfo<Form28>());
+    pages.push_back(pageInfo<Form29>());
+    pages.push_back(pageInfo<Form31>());
+    pages.push_back(pageInfo<Form32>());
 }
 
 } // namespace vellacor
