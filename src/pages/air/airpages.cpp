@@ -1,5 +1,6 @@
 #include "airpages.h"
 
+#include "form36.h"
 #include "registry.h"
 
 namespace vellacor {
@@ -7,7 +8,8 @@ namespace vellacor {
 // The pages of the 气 menu, in its order.
 void registerAirPages(std::vector<PageInfo>& pages)
 {
-    (void)pages;
+    // 臭气强度, 饮食业油烟
+    pages.push_back(pageInfo<Form36>());
 }
 
 } // namespace vellacor
