@@ -1,6 +1,7 @@
 #include "airpages.h"
 
 #include "form36.h"
+#include "form38.h"
 #include "registry.h"
 
 namespace vellacor {
@@ -10,6 +11,7 @@ void registerAirPages(std::vector<PageInfo>& pages)
 {
     // 臭气强度, 饮食业油烟
     pages.push_back(pageInfo<Form36>());
+    pages.push_back(pageInfo<Form38>());
 }
 
 } // namespace vellacor
