@@ -4,6 +4,8 @@
 #include "form29.h"
 #include "form31.h"
 #include "form32.h"
+#include "form36.h"
+#include "form38.h"
 #include "registry.h"
 
 namespace vellacor {
@@ -16,6 +18,9 @@ void registerAirPages(std::vector<PageInfo>& pages)
     pages.push_back(pageInfo<Form29>());
     pages.push_back(pageInfo<Form31>());
     pages.push_back(pageInfo<Form32>());
+    // 臭气强度, 饮食业油烟
+    pages.push_back(pageInfo<Form36>());
+    pages.push_back(pageInfo<Form38>());
 }
 
 } // namespace vellacor
