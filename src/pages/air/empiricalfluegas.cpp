@@ -1,5 +1,6 @@
 #include "empiricalfluegas.h"
 
+#include "boilerfluegas.h"
 #include "numbers.h"
 #include "tabletexts.h"
 
@@ -56,8 +57,7 @@ ResultRows empiricalFlueGasRows(const EmpiricalFlueGasInput& input)
         rows.labeledValue(input.volatileCaption, input.volatileText, input.volatileUnit, End::FullStop);
     rows.section(heading::results);
     rows.row(QStringLiteral("本次核算采用经验公式估算法。"));
-    rows.row(u'该' + input.kindName + QStringLiteral("的基准烟气量为：") + formatFixed(volume, "0.000") + u' ' +
-             kind->volumeUnit.toString() + QStringLiteral(" 。"));
+    rows.row(referenceFlueGasVolumeLine(input.kindName, volume, kind->volumeUnit));
     return rows;
 }
 

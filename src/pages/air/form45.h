@@ -6,6 +6,9 @@
 
 namespace vellacor {
 
+struct FlueGasInputBox;
+struct TheoreticalFlueGas;
+
 // 工业锅炉基准烟气量: the reference flue-gas volume of an industrial boiler
 // per unit of fuel (HJ 953-2018), by the theoretical formulas from the fuel's
 // analysis or gas composition, or by the empirical line from its heat value.
@@ -36,6 +39,10 @@ private:
     void updateVolatileMatterInput();
     void recomputeFlueGasVolume(bool heatValueChanged);
     void recomputeTheoreticalFlueGasVolume();
+    // Text<row + 1> with its caption, and its unit where it has one.
+    FlueGasInputBox inputBox(std::size_t row, bool withUnit) const;
+    // Keeps the volumes of a valid run, then shows its rows.
+    void keepVolumes(const TheoreticalFlueGas& run);
     void recomputeSolidFuelFlueGasVolume();
     void recomputeGasFuelFlueGasVolume();
     void recomputeEmpiricalFlueGasVolume();
