@@ -29,16 +29,15 @@ FlueGasVolumes gasFuelFlueGasVolumes(const GasFuelComposition& gas, const Hydroc
 std::optional<QString> hydrocarbonEntryLine(const QString& text)
 {
     // Only the plain blank separates and is trimmed: a full-width one is part of a field.
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && text[begin] == u' ')
-        ++begin;
-    while (end > begin && text[end - 1] == u' ')
-        --end;
-    const QStringList fields = text.sliced(begin, end - begin).split(u' ');
+    QStringView entry(text);
+    while (entry.startsWith(u' '))
+        entry = entry.sliced(1);
+    while (entry.endsWith(u' '))
+        entry.chop(1);
+    const QList<QStringView> fields = entry.split(u' ');
     if (fields.size() != 3)
         return std::nullopt;
-    for (const QString& field : fields) {
+    for (const QStringView field : fields) {
         if (!isNumericText(field))
             return std::nullopt;
     }
@@ -47,7 +46,8 @@ std::optional<QString> hydrocarbonEntryLine(const QString& text)
     const double v = parseValue(fields[2]);
     if (!(m > 0) || !(n > 0) || !(v > 0 && v <= 100))
         return std::nullopt;
-    return u'C' + fields[0] + u'H' + fields[1] + u'；' + fields[2] + QStringLiteral(" %");
+    return u'C' + fields[0].toString() + u'H' + fields[1].toString() + u'；' + fields[2].toString() +
+           QStringLiteral(" %");
 }
 
 namespace theoreticalfluegas {
