@@ -2,10 +2,12 @@
 
 #include "form28.h"
 #include "form29.h"
+#include "form30.h"
 #include "form31.h"
 #include "form32.h"
 #include "form36.h"
 #include "form38.h"
+#include "form45.h"
 #include "registry.h"
 
 namespace vellacor {
@@ -13,12 +15,12 @@ namespace vellacor {
 // The pages of the 气 menu, in its order.
 void registerAirPages(std::vector<PageInfo>& pages)
 {
-    // VOC content of coatings, adhesives and cleaning agents
+    pages.push_back(pageInfo<Form45>());
+    pages.push_back(pageInfo<Form30>());
     pages.push_back(pageInfo<Form28>());
     pages.push_back(pageInfo<Form29>());
     pages.push_back(pageInfo<Form31>());
     pages.push_back(pageInfo<Form32>());
-    // 臭气强度, 饮食业油烟
     pages.push_back(pageInfo<Form36>());
     pages.push_back(pageInfo<Form38>());
 }
