@@ -1,33 +1,18 @@
 #include "noise/trafficmix.h"
 
 #include "qtprinters.h"
+#include "trafficmixinputs.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 using namespace vellacor;
+using vellacor::test::workedTrafficMix;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace trafficmix_test {
 namespace {
-
-// The group as the 1996 page's load step leaves it, with the shares given.
-TrafficMix mixWithShares(const QString& small, const QString& medium, const QString& large, const QString& trailer)
-{
-    TrafficMix mix;
-    mix.relativeVolume = QStringLiteral("10000");
-    mix.vehicles = {{{small, QStringLiteral("1")},
-                     {medium, QStringLiteral("1.5")},
-                     {large, QStringLiteral("2.5")},
-                     {trailer, QStringLiteral("4")}}};
-    mix.designSpeed = QStringLiteral("80");
-    mix.dayRatio = QStringLiteral("3");
-    mix.nightRatio = QStringLiteral("1");
-    mix.dayHours = QStringLiteral("16");
-    mix.nightHours = QStringLiteral("8");
-    return mix;
-}
 
 struct PatternCase {
     const char16_t* small;
@@ -64,7 +49,7 @@ const PatternCase patternCases[] = {
 TEST(TrafficMix, PatternByLengthsThenTheSharesTestOfThePattern)
 {
     for (const PatternCase& c : patternCases) {
-        const TrafficMix mix = mixWithShares(QString::fromUtf16(c.small), QString::fromUtf16(c.medium),
+        const TrafficMix mix = workedTrafficMix(QString::fromUtf16(c.small), QString::fromUtf16(c.medium),
                                              QString::fromUtf16(c.large), QString::fromUtf16(c.trailer));
         SCOPED_TRACE((mix.vehicles[0].share + u'|' + mix.vehicles[1].share + u'|' + mix.vehicles[2].share + u'|' +
                       mix.vehicles[3].share)
@@ -114,7 +99,7 @@ const SumCase sumCases[] = {
 TEST(TrafficMix, ShareSumIsHundredWithinTheLastPlacesOrWritesItsWarning)
 {
     for (const SumCase& c : sumCases) {
-        const TrafficMix mix = mixWithShares(QString::fromUtf16(c.shares[0]), QString::fromUtf16(c.shares[1]),
+        const TrafficMix mix = workedTrafficMix(QString::fromUtf16(c.shares[0]), QString::fromUtf16(c.shares[1]),
                                              QString::fromUtf16(c.shares[2]), QString::fromUtf16(c.shares[3]));
         SCOPED_TRACE(QString::fromUtf16(c.shares[2]).toStdString() + "|" + QString::fromUtf16(c.shares[3]).toStdString());
         ResultRows rows;
@@ -135,12 +120,12 @@ TEST(TrafficMix, ShareSumIsHundredWithinTheLastPlacesOrWritesItsWarning)
 TEST(TrafficMix, ShareSumKeepsTheUnroundedSumAndLeavesASumBeyondRangeToTheCaller)
 {
     ResultRows rows;
-    TrafficMix mix = mixWithShares(QStringLiteral("33.3"), QStringLiteral("33.4"), QStringLiteral("33.3"), {});
+    TrafficMix mix = workedTrafficMix(QStringLiteral("33.3"), QStringLiteral("33.4"), QStringLiteral("33.3"), {});
     const ShareSum close = checkShareSum(mix, ShareEntryPattern::ThreeClasses, rows);
     EXPECT_EQ(close.value, 33.3 + 33.4 + 33.3);
     EXPECT_NE(close.value, 100.0);
 
-    mix = mixWithShares(QStringLiteral("1e308"), QStringLiteral("1e308"), QStringLiteral("1e308"), {});
+    mix = workedTrafficMix(QStringLiteral("1e308"), QStringLiteral("1e308"), QStringLiteral("1e308"), {});
     const ShareSum huge = checkShareSum(mix, ShareEntryPattern::ThreeClasses, rows);
     EXPECT_EQ(huge.outcome, ShareSumOutcome::NotFinite);
     EXPECT_TRUE(rows.isEmpty());
@@ -149,7 +134,7 @@ TEST(TrafficMix, ShareSumKeepsTheUnroundedSumAndLeavesASumBeyondRangeToTheCaller
 TEST(TrafficMix, AbsoluteAndHourlyVolumesOfTheWorkedMixes)
 {
     // Four classes: 10000 × 100 / (60 + 30 + 37.5 + 20).
-    TrafficMix four = mixWithShares(QStringLiteral("60"), QStringLiteral("20"), QStringLiteral("15"), QStringLiteral("5"));
+    TrafficMix four = workedTrafficMix(QStringLiteral("60"), QStringLiteral("20"), QStringLiteral("15"), QStringLiteral("5"));
     const double n = absoluteTrafficVolume(four, ShareEntryPattern::FourClasses);
     EXPECT_EQ(n, (10000.0 * 100) / (((60.0 * 1 + 20 * 1.5) + 15 * 2.5) + 5 * 4));
     EXPECT_EQ(formatFixed(n, "0"), u"6780");
@@ -162,9 +147,9 @@ TEST(TrafficMix, AbsoluteAndHourlyVolumesOfTheWorkedMixes)
     // The night volume by the night part and the night hours.
     EXPECT_EQ(hourlyClassVolume(four, n, VehicleClass::Small, Period::Night), n * 1 / (3.0 + 1) * 60 / 100 / 8);
 
-    TrafficMix trailer = mixWithShares(QStringLiteral("60"), QStringLiteral("20"), {}, QStringLiteral("20"));
+    TrafficMix trailer = workedTrafficMix(QStringLiteral("60"), QStringLiteral("20"), {}, QStringLiteral("20"));
     EXPECT_EQ(formatFixed(absoluteTrafficVolume(trailer, ShareEntryPattern::TrailerAsLarge), "0"), u"5882");
-    TrafficMix three = mixWithShares(QStringLiteral("60"), QStringLiteral("20"), QStringLiteral("20"), {});
+    TrafficMix three = workedTrafficMix(QStringLiteral("60"), QStringLiteral("20"), QStringLiteral("20"), {});
     const double n3 = absoluteTrafficVolume(three, ShareEntryPattern::ThreeClasses);
     EXPECT_EQ(formatFixed(n3, "0"), u"7143");
     // The empty 汽车列车 box reads 0: 大型车 counts alone.
@@ -182,7 +167,7 @@ TEST(TrafficMix, HourlyVolumeDividesLeftToRight)
 
 TEST(TrafficMix, EchoRowsKeepTheTypedTexts)
 {
-    TrafficMix mix = mixWithShares(QStringLiteral("060"), QStringLiteral("20"), QStringLiteral("15"), QStringLiteral("5"));
+    TrafficMix mix = workedTrafficMix(QStringLiteral("060"), QStringLiteral("20"), QStringLiteral("15"), QStringLiteral("5"));
     ResultRows four;
     addTrafficMixEchoLines(four, mix, true);
     EXPECT_EQ(four.rows(), QStringList({QStringLiteral("相对交通量：10000 pcu/d ；"),
