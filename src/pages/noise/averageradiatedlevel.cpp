@@ -103,7 +103,7 @@ ModelRun runModel(const TrafficMix& mix, ShareEntryPattern pattern)
     const double n = absoluteTrafficVolume(mix, pattern);
     run.absoluteVolume = n;
     for (std::size_t i = 0; i < radiatedClassCount; ++i)
-        run.dayVolume[i] = hourlyClassVolume(mix, n, radiatedClasses[i].vehicleClass, Period::Day);
+        run.dayVolume[i] = hourlyClassVolume(mix, n, radiatedClasses[i].vehicleClass, TrafficPeriod::Day);
     if (!std::isfinite(n) || !allFinite(run.dayVolume))
         return run;
     const double small = run.dayVolume[smallIndex], medium = run.dayVolume[mediumIndex];

@@ -118,10 +118,10 @@ double hourlyClassVolume(double absoluteVolume, double periodPart, double dayPar
     return absoluteVolume * periodPart / (dayPart + nightPart) * share / 100 / periodHours;
 }
 
-double hourlyClassVolume(const TrafficMix& mix, double absoluteVolume, VehicleClass c, Period period)
+double hourlyClassVolume(const TrafficMix& mix, double absoluteVolume, VehicleClass c, TrafficPeriod period)
 {
     const double dayPart = parseValue(mix.dayRatio), nightPart = parseValue(mix.nightRatio);
-    const bool day = period == Period::Day;
+    const bool day = period == TrafficPeriod::Day;
     return hourlyClassVolume(absoluteVolume, day ? dayPart : nightPart, dayPart, nightPart, flowShare(mix, c),
                              parseValue(day ? mix.dayHours : mix.nightHours));
 }

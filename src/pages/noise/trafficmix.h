@@ -133,7 +133,7 @@ double absoluteTrafficVolume(const TrafficMix& mix, ShareEntryPattern pattern);
 // has no hourly volume of its own.
 double flowShare(const TrafficMix& mix, VehicleClass c);
 
-enum class Period { Day, Night };
+enum class TrafficPeriod { Day, Night };
 
 // The hourly volume of a class in one period, vehicles per hour:
 // N × the period's ratio part / (day part + night part) × share / 100 / the
@@ -142,7 +142,7 @@ double hourlyClassVolume(double absoluteVolume, double periodPart, double dayPar
                          double periodHours);
 // The same with the ratio parts, the hours and the class's flowShare read
 // from the group's texts (the night hours from the night-hours text).
-double hourlyClassVolume(const TrafficMix& mix, double absoluteVolume, VehicleClass c, Period period);
+double hourlyClassVolume(const TrafficMix& mix, double absoluteVolume, VehicleClass c, TrafficPeriod period);
 
 // Echo rows, each joining the box texts exactly as typed.
 // "相对交通量：" text " pcu/d ；"

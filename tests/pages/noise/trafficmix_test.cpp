@@ -138,14 +138,14 @@ TEST(TrafficMix, AbsoluteAndHourlyVolumesOfTheWorkedMixes)
     const double n = absoluteTrafficVolume(four, ShareEntryPattern::FourClasses);
     EXPECT_EQ(n, (10000.0 * 100) / (((60.0 * 1 + 20 * 1.5) + 15 * 2.5) + 5 * 4));
     EXPECT_EQ(formatFixed(n, "0"), u"6780");
-    EXPECT_EQ(formatFixed(hourlyClassVolume(four, n, VehicleClass::Small, Period::Day), "0.00"), u"190.68");
-    EXPECT_EQ(formatFixed(hourlyClassVolume(four, n, VehicleClass::Medium, Period::Day), "0.00"), u"63.56");
+    EXPECT_EQ(formatFixed(hourlyClassVolume(four, n, VehicleClass::Small, TrafficPeriod::Day), "0.00"), u"190.68");
+    EXPECT_EQ(formatFixed(hourlyClassVolume(four, n, VehicleClass::Medium, TrafficPeriod::Day), "0.00"), u"63.56");
     // 大型车 takes 15 + 5.
-    EXPECT_EQ(formatFixed(hourlyClassVolume(four, n, VehicleClass::Large, Period::Day), "0.00"), u"63.56");
+    EXPECT_EQ(formatFixed(hourlyClassVolume(four, n, VehicleClass::Large, TrafficPeriod::Day), "0.00"), u"63.56");
     EXPECT_EQ(flowShare(four, VehicleClass::Large), 20.0);
     EXPECT_EQ(flowShare(four, VehicleClass::TruckTrailer), 0.0);
     // The night volume by the night part and the night hours.
-    EXPECT_EQ(hourlyClassVolume(four, n, VehicleClass::Small, Period::Night), n * 1 / (3.0 + 1) * 60 / 100 / 8);
+    EXPECT_EQ(hourlyClassVolume(four, n, VehicleClass::Small, TrafficPeriod::Night), n * 1 / (3.0 + 1) * 60 / 100 / 8);
 
     TrafficMix trailer = workedTrafficMix(QStringLiteral("60"), QStringLiteral("20"), {}, QStringLiteral("20"));
     EXPECT_EQ(formatFixed(absoluteTrafficVolume(trailer, ShareEntryPattern::TrailerAsLarge), "0"), u"5882");
