@@ -113,6 +113,14 @@ TEST(RowGrammarError, AllowsOnlyWhatAPageDeclares)
     EXPECT_TRUE(rowGrammarError(endingEmpty, {.headlessLastBlock = true}));
     EXPECT_FALSE(rowGrammarError(endingEmpty, {.endingEmptyRow = true}));
     EXPECT_TRUE(rowGrammarError({h, r, e, e}, {.endingEmptyRow = true}));
+
+    // A row ending in "：" introduces the rows after it, and only so.
+    const QString colon = QStringLiteral("请核实参数后重新输入：");
+    EXPECT_TRUE(rowGrammarError({h, colon, r}));
+    EXPECT_FALSE(rowGrammarError({h, colon, r}, {.colonEndedRows = true}));
+    EXPECT_TRUE(rowGrammarError({h, r, colon}, {.colonEndedRows = true})) << "nothing follows it";
+    EXPECT_TRUE(rowGrammarError({h, colon, e, h, r}, {.colonEndedRows = true})) << "its block ends there";
+    EXPECT_TRUE(rowGrammarError({h, QStringLiteral("r:"), r}, {.colonEndedRows = true})) << "an ASCII colon";
 }
 
 } // namespace
