@@ -21,9 +21,16 @@ struct SegmentTables {
 };
 
 constexpr SegmentTables segmentTables[] = {
-    {u"HB01", &rivercodes::ahb01, nullptr, nullptr},
-    {u"HB02", &rivercodes::ahb02, nullptr, nullptr},
-    {u"HD01", &rivercodes::ahd01, nullptr, nullptr},
+    {u"HB01", &rivercodes::ahb01, &rivercodes::reservoirsHb01, nullptr},
+    {u"HB02", &rivercodes::ahb02, &rivercodes::reservoirsHb02, nullptr},
+    {u"HD01", &rivercodes::ahd01, &rivercodes::reservoirsHd01, &rivercodes::lakesHd01},
+    {u"HD02", &rivercodes::ahd02, &rivercodes::reservoirsHd02, &rivercodes::lakesHd02},
+    {u"HD03", &rivercodes::ahd03, &rivercodes::reservoirsHd03, &rivercodes::lakesHd03},
+    {u"HD04", &rivercodes::ahd04, &rivercodes::reservoirsHd04, &rivercodes::lakesHd04},
+    {u"HD05", &rivercodes::ahd05, nullptr, nullptr},
+    {u"HD06", &rivercodes::ahd06, nullptr, nullptr},
+    {u"HD07", &rivercodes::ahd07, &rivercodes::reservoirsHd07, nullptr},
+    {u"HD08", &rivercodes::ahd08, &rivercodes::reservoirsHd08, &rivercodes::lakesHd08},
 };
 
 constexpr qsizetype riverCodeWidth = 15;

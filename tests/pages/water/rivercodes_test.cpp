@@ -36,6 +36,13 @@ const Tree trees[] = {
     {"AHB01", rivercodes::ahb01, {1, 13, 6, 1, 0, 0}, {}},
     {"AHB02", rivercodes::ahb02, {1, 0, 0, 0, 0, 0}, {}},
     {"AHD01", rivercodes::ahd01, {1, 29, 28, 19, 11, 2}, {u"AHD010501"}},
+    {"AHD02", rivercodes::ahd02, {1, 87, 109, 42, 6, 1}, {u"AHD0266", u"AHD02500101"}},
+    {"AHD03", rivercodes::ahd03, {1, 11, 103, 97, 82, 44}, {u"AHD030110"}},
+    {"AHD04", rivercodes::ahd04, {1, 22, 38, 51, 57, 44}, {u"AHD041014"}},
+    {"AHD05", rivercodes::ahd05, {1, 30, 76, 62, 28, 4}, {u"AHD05290206"}},
+    {"AHD06", rivercodes::ahd06, {1, 38, 10, 4, 0, 0}, {}},
+    {"AHD07", rivercodes::ahd07, {1, 1, 1, 0, 0, 0}, {}},
+    {"AHD08", rivercodes::ahd08, {1, 21, 127, 79, 17, 1}, {u"AHD081902", u"AHD081930", u"AHD08183303"}},
 };
 
 struct List {
@@ -44,13 +51,30 @@ struct List {
     int count;
 };
 
-const std::vector<List> lists = {};
+const List lists[] = {
+    {"BHB01", rivercodes::reservoirsHb01, 21}, {"BHB02", rivercodes::reservoirsHb02, 4},
+    {"BHD01", rivercodes::reservoirsHd01, 37}, {"BHD02", rivercodes::reservoirsHd02, 103},
+    {"BHD03", rivercodes::reservoirsHd03, 16}, {"BHD04", rivercodes::reservoirsHd04, 7},
+    {"BHD07", rivercodes::reservoirsHd07, 2},  {"BHD08", rivercodes::reservoirsHd08, 113},
+    {"LHD01", rivercodes::lakesHd01, 1},       {"LHD02", rivercodes::lakesHd02, 1},
+    {"LHD03", rivercodes::lakesHd03, 7},       {"LHD04", rivercodes::lakesHd04, 1},
+    {"LHD08", rivercodes::lakesHd08, 2},
+};
 
 std::u16string_view units(QStringView text) { return {text.utf16(), std::size_t(text.size())}; }
 
 // The only names with characters of the ASCII range; every other bracket,
 // colon and blank is full-width.
-const QSet<QString> namesWithAscii = {};
+const QSet<QString> namesWithAscii = {
+    QStringLiteral("沿渠水2"),
+    QStringLiteral("北山新涌 - 鹤仔坦涌连通段"),
+    QStringLiteral("龙潭涌 - 台涌连通段"),
+    QStringLiteral("竹脚涌（曾用名：花博园 C 涌）"),
+    QStringLiteral("螺冲涌（曾用名：地铁 C 涌）"),
+    QStringLiteral("北埠涌（曾用名：地铁 B 涌）"),
+    QStringLiteral("招村涌（曾用名：地铁 A 涌）"),
+    QStringLiteral("水磨窿 2 级水库"),
+};
 
 void expectAscendingCodes(CodeTable rows)
 {
@@ -169,6 +193,30 @@ TEST(WaterBodyCodeLists, HoldTwelveCharacterCodesOfTheirKindBasinAndSegment)
         }
         expectAscendingCodes(list.rows);
     }
+}
+
+TEST(WaterBodyCodeTables, HoldEveryRowOnce)
+{
+    int riverRows = 0, namedRiverRows = 0, reservoirs = 0, lakes = 0;
+    QSet<QStringView> names;
+    for (const Tree& tree : trees) {
+        for (const CodeRow& row : tree.rows) {
+            ++riverRows;
+            namedRiverRows += row.name.isEmpty() ? 0 : 1;
+            names.insert(row.name);
+        }
+    }
+    for (const List& list : lists) {
+        (list.prefix[0] == 'B' ? reservoirs : lakes) += int(list.rows.size());
+        for (const CodeRow& row : list.rows)
+            names.insert(row.name);
+    }
+    EXPECT_EQ(riverRows, 1421);
+    EXPECT_EQ(namedRiverRows, 1412);
+    EXPECT_EQ(reservoirs, 303);
+    EXPECT_EQ(lakes, 12);
+    for (const QString& name : namesWithAscii)
+        EXPECT_TRUE(names.contains(name)) << name.toStdString();
 }
 
 } // namespace
