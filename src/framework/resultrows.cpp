@@ -118,7 +118,7 @@ std::optional<QString> rowGrammarError(const QStringList& rows, RowGrammarAllowa
             return QStringLiteral("row %1 follows an empty row but is no heading: ").arg(i) + row;
         const bool introduces =
             allowances.colonEndedRows && row.endsWith(u'：') && i + 1 < rows.size() && !rows[i + 1].isEmpty();
-        if (!row.endsWith(u'；') && !row.endsWith(u'。') && !introduces)
+        if (!allowances.unendedRows && !row.endsWith(u'；') && !row.endsWith(u'。') && !introduces)
             return QStringLiteral("row %1 has no row ending: ").arg(i) + row;
     }
     return std::nullopt;

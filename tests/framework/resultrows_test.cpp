@@ -121,6 +121,14 @@ TEST(RowGrammarError, AllowsOnlyWhatAPageDeclares)
     EXPECT_TRUE(rowGrammarError({h, r, colon}, {.colonEndedRows = true})) << "nothing follows it";
     EXPECT_TRUE(rowGrammarError({h, colon, e, h, r}, {.colonEndedRows = true})) << "its block ends there";
     EXPECT_TRUE(rowGrammarError({h, QStringLiteral("r:"), r}, {.colonEndedRows = true})) << "an ASCII colon";
+
+    const QStringList unended = {h, QStringLiteral("水体名称：鹤边涌"), e, QStringLiteral("〔水系层级〕"),
+                                 QStringLiteral("一级支流：白坭河")};
+    EXPECT_TRUE(rowGrammarError(unended, {.endingEmptyRow = true}));
+    EXPECT_FALSE(rowGrammarError(unended, {.unendedRows = true}));
+    // The rest of the grammar still holds.
+    EXPECT_TRUE(rowGrammarError({h, QStringLiteral("x"), e, QStringLiteral("y")}, {.unendedRows = true}));
+    EXPECT_TRUE(rowGrammarError({h, QStringLiteral("x"), e}, {.unendedRows = true}));
 }
 
 } // namespace
