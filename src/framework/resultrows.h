@@ -96,6 +96,9 @@ struct RowGrammarAllowances {
     bool headlessLastBlock = false;
     // The list may end in an empty row.
     bool endingEmptyRow = false;
+    // A row may end in "：" when the row after it, in the same block, completes
+    // it: an advice item's heading line before its range line.
+    bool colonLeadInRows = false;
 };
 
 // Where a filled list breaks the grammar every page keeps, or nothing when it

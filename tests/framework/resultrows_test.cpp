@@ -113,6 +113,17 @@ TEST(RowGrammarError, AllowsOnlyWhatAPageDeclares)
     EXPECT_TRUE(rowGrammarError(endingEmpty, {.headlessLastBlock = true}));
     EXPECT_FALSE(rowGrammarError(endingEmpty, {.endingEmptyRow = true}));
     EXPECT_TRUE(rowGrammarError({h, r, e, e}, {.endingEmptyRow = true}));
+
+    // A row ending in "：" only where the next row of its block completes it.
+    const QString item = QStringLiteral("2、假定蒸吨数、运行时间无误：");
+    const QString range = QStringLiteral("锅炉天然气用量的合理区间为：[25 , 100] 万m3 ；");
+    const QStringList advice = {h, r, e, h, item, range};
+    EXPECT_TRUE(rowGrammarError(advice));
+    EXPECT_FALSE(rowGrammarError(advice, {.colonLeadInRows = true}));
+    EXPECT_TRUE(rowGrammarError({h, r, item}, {.colonLeadInRows = true})) << "nothing completes it";
+    EXPECT_TRUE(rowGrammarError({h, item, e, h, r}, {.colonLeadInRows = true})) << "its block ends";
+    EXPECT_TRUE(rowGrammarError({h, item, h, r}, {.colonLeadInRows = true})) << "a heading follows";
+    EXPECT_TRUE(rowGrammarError({h, QStringLiteral("锅炉运行时间的合理区间为"), r}, {.colonLeadInRows = true}));
 }
 
 } // namespace
