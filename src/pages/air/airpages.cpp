@@ -1,5 +1,6 @@
 #include "airpages.h"
 
+#include "form4.h"
 #include "registry.h"
 
 namespace vellacor {
@@ -7,7 +8,7 @@ namespace vellacor {
 // The pages of the 气 menu, in its order.
 void registerAirPages(std::vector<PageInfo>& pages)
 {
-    (void)pages;
+    pages.push_back(pageInfo<Form4>({.headlessLastBlock = true, .colonLeadInRows = true}));
 }
 
 } // namespace vellacor
