@@ -1,6 +1,7 @@
 #include "airpages.h"
 
 #include "form4.h"
+#include "form6.h"
 #include "registry.h"
 
 namespace vellacor {
@@ -9,6 +10,7 @@ namespace vellacor {
 void registerAirPages(std::vector<PageInfo>& pages)
 {
     pages.push_back(pageInfo<Form4>({.headlessLastBlock = true, .colonLeadInRows = true}));
+    pages.push_back(pageInfo<Form6>({.headlessLastBlock = true, .colonLeadInRows = true}));
 }
 
 } // namespace vellacor

@@ -33,9 +33,7 @@ Form4::Form4(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, window
     Label4 = addNotesArea("Frame5", "Label4", {240, 4440, 3855, 3975});
     List1 = addResultsArea("Frame3", "List1", {.list = {120, 360, 5055, 7710}});
 
-    QFont checkFont(QStringLiteral("宋体"));
-    checkFont.setPointSizeF(9);
-    Check1->setFont(checkFont);
+    Check1->setFont(boilerCheckFont());
     setTextColour(Option1, colour::red);
     setTextColour(Option2, colour::green);
     setTextColour(Option3, colour::blue);

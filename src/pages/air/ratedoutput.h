@@ -4,6 +4,7 @@
 // written into the page's steam-tonnes box: the group below the parameter
 // frame of the natural-gas and the diesel boiler pages.
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QStringView>
@@ -15,6 +16,15 @@ namespace vellacor {
 
 class LineShape;
 class OptionButton;
+
+// The "宋体" 9 pt of the group's check box, which the diesel page's stage
+// check boxes and frames share.
+inline QFont boilerCheckFont()
+{
+    QFont font(QStringLiteral("宋体"));
+    font.setPointSizeF(9);
+    return font;
+}
 
 // 1 t/h of steam is 60 万kcal/h and 0.7 MW.
 inline constexpr double tenThousandKcalPerSteamTonne = 60;
