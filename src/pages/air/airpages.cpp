@@ -1,6 +1,7 @@
 #include "airpages.h"
 
 #include "form4.h"
+#include "form24.h"
 #include "form6.h"
 #include "registry.h"
 
@@ -11,6 +12,7 @@ void registerAirPages(std::vector<PageInfo>& pages)
 {
     pages.push_back(pageInfo<Form4>({.headlessLastBlock = true, .colonLeadInRows = true}));
     pages.push_back(pageInfo<Form6>({.headlessLastBlock = true, .colonLeadInRows = true}));
+    pages.push_back(pageInfo<Form24>());
 }
 
 } // namespace vellacor
