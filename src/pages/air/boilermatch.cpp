@@ -95,6 +95,18 @@ bool runMatchCheck(const BoilerMatchCheck& fuel, double ratedOutput, double amou
     return false;
 }
 
+std::optional<BoilerParameters> passedBoilerParameters(const BoilerMatchCheck& fuel, QStringView ratedOutputText,
+                                                       QStringView amountText, QStringView hoursText,
+                                                       ResultRows& rows)
+{
+    if (!isNumericText(hoursText) || !isNumericText(amountText) || !isNumericText(ratedOutputText))
+        return std::nullopt;
+    const BoilerParameters read{parseValue(ratedOutputText), parseValue(amountText), parseValue(hoursText)};
+    if (!runMatchCheck(fuel, read.ratedOutput, read.amount, read.hours, rows))
+        return std::nullopt;
+    return read;
+}
+
 void writeBoilerEmissions(ResultRows& rows, double flueGas, double nox, double concentration,
                           const QStringList& closingLines)
 {

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <optional>
+
 namespace vellacor {
 
 // How the least whole number of operating hours is taken from its quotient.
@@ -58,6 +60,20 @@ inline constexpr BoilerMatchCheck dieselMatchCheck = {
 // warning to check the parameters.
 bool runMatchCheck(const BoilerMatchCheck& fuel, double ratedOutput, double amount, double hours,
                    ResultRows& rows);
+
+// A boiler's rated output (t/h), fuel amount and operating hours.
+struct BoilerParameters {
+    double ratedOutput;
+    double amount;
+    double hours;
+};
+
+// The parameters the three boxes show, once the check passes them; nothing,
+// and no rows, while a box is not a number (an empty one included), and the
+// check's rows when it does not pass.
+std::optional<BoilerParameters> passedBoilerParameters(const BoilerMatchCheck& fuel, QStringView ratedOutputText,
+                                                       QStringView amountText, QStringView hoursText,
+                                                       ResultRows& rows);
 
 // The emissions of a boiler that passed the check: "〔氮氧化物产排状况〕" with
 // the flue gas (万Nm3), the NOx (t) and its concentration (mg/m3), then an

@@ -1,7 +1,6 @@
 #include "dieselboiler.h"
 
 #include "boilermatch.h"
-#include "numbers.h"
 
 namespace vellacor {
 
@@ -41,14 +40,11 @@ const DieselNoxControl& dieselNoxControl(NoxStage stage, int chosen)
 ResultRows dieselBoilerRows(const DieselBoilerInput& input)
 {
     ResultRows rows;
-    if (!isNumericText(input.operatingHoursText) || !isNumericText(input.dieselAmountText) ||
-        !isNumericText(input.ratedOutputText))
+    const auto passed = passedBoilerParameters(dieselMatchCheck, input.ratedOutputText, input.dieselAmountText,
+                                               input.operatingHoursText, rows);
+    if (!passed)
         return rows;
-    const double t = parseValue(input.ratedOutputText);
-    const double d = parseValue(input.dieselAmountText);
-    const double h = parseValue(input.operatingHoursText);
-    if (!runMatchCheck(dieselMatchCheck, t, d, h, rows))
-        return rows;
+    const double d = passed->amount;
     const DieselNoxControl& source = dieselNoxControl(NoxStage::SourceReduction, input.sourceReduction);
     const DieselNoxControl& end = dieselNoxControl(NoxStage::EndTreatment, input.endTreatment);
     const double sr = source.rate;

@@ -1,7 +1,6 @@
 #include "gasboiler.h"
 
 #include "boilermatch.h"
-#include "numbers.h"
 
 namespace vellacor {
 
@@ -15,14 +14,11 @@ ResultRows gasBoilerRows(const GasBoilerInput& input)
     ResultRows rows;
     if (!input.level)
         return rows;
-    if (!isNumericText(input.operatingHoursText) || !isNumericText(input.gasAmountText) ||
-        !isNumericText(input.ratedOutputText))
+    const auto passed = passedBoilerParameters(naturalGasMatchCheck, input.ratedOutputText, input.gasAmountText,
+                                               input.operatingHoursText, rows);
+    if (!passed)
         return rows;
-    const double t = parseValue(input.ratedOutputText);
-    const double g = parseValue(input.gasAmountText);
-    const double h = parseValue(input.operatingHoursText);
-    if (!runMatchCheck(naturalGasMatchCheck, t, g, h, rows))
-        return rows;
+    const double g = passed->amount;
     const double f = input.level->factor;
     // G is in 10^4 m3: the flue gas in Nm3 over 10^4, the NOx in kg over 10^3,
     // the concentration in mg (kg × 10^6) per Nm3 of flue gas.

@@ -1,4 +1,5 @@
 #include "air/carbondioxide.h"
+#include "airpagetest.h"
 #include "choicelist.h"
 #include "lineshape.h"
 #include "notespanel.h"
@@ -196,14 +197,7 @@ TEST_F(Form13Page, OpensWithRawCoalItsDerivedCarbonContentAndTheHeatValuesGreyed
     const QStringList order = {QStringLiteral("Combo1"), QStringLiteral("Text1"), QStringLiteral("Text3"),
                                QStringLiteral("Text4"),  QStringLiteral("Check1"), QStringLiteral("Text2"),
                                QStringLiteral("Text5"),  QStringLiteral("List1")};
-    QStringList chain;
-    QWidget* w = h.control(QStringLiteral("Combo1"));
-    do {
-        if (order.contains(w->objectName()) && !chain.contains(w->objectName()))
-            chain.append(w->objectName());
-        w = w->nextInFocusChain();
-    } while (w != h.control(QStringLiteral("Combo1")));
-    EXPECT_EQ(chain, order);
+    EXPECT_EQ(test::airpage::focusChain(h, order), order);
 }
 
 struct FuelCase {
@@ -321,7 +315,7 @@ TEST_F(Form13Page, TheTickOpensTheHeatValuesAndMovesTheCaretWithoutWritingAText)
 {
     h.type(QStringLiteral("Text1"), QStringLiteral("100"));
     const QStringList rows = h.rows();
-    QTest::mouseClick(check(), Qt::LeftButton, {}, QPoint(8, check()->height() / 2));
+    test::airpage::clickCaption(check());
     ASSERT_TRUE(check()->isChecked());
     expectHeatValueGroup(true);
     EXPECT_EQ(QApplication::focusWidget(), box("Text2"));
@@ -341,7 +335,7 @@ TEST_F(Form13Page, TheTickOpensTheHeatValuesAndMovesTheCaretWithoutWritingAText)
     EXPECT_EQ(h.rows(), checkParameters);
     h.write(QStringLiteral("Text2"), QStringLiteral("5000"));
 
-    QTest::mouseClick(check(), Qt::LeftButton, {}, QPoint(8, check()->height() / 2));
+    test::airpage::clickCaption(check());
     expectHeatValueGroup(false);
     EXPECT_EQ(QApplication::focusWidget(), box("Text1"));
     // The edited figures stay, greyed.

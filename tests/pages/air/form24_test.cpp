@@ -108,7 +108,8 @@ TEST(Form24, RecomputesOnEachBoxAndCopies)
     h.type(QStringLiteral("Text2"), QStringLiteral("10"));
     EXPECT_TRUE(h.rows().isEmpty());
     h.type(QStringLiteral("Text3"), QStringLiteral("500"));
-    const QStringList rows = expectedRows(QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("500"), "11628", "200");
+    const QStringList rows =
+        expectedRows(QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("500"), "11628", "200");
     EXPECT_EQ(h.rows(), rows);
     h.clickRow(0);
     EXPECT_EQ(h.desktop().clipboard, rows.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
@@ -116,8 +117,8 @@ TEST(Form24, RecomputesOnEachBoxAndCopies)
     EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
     EXPECT_EQ(h.desktop().messages[0].title, u"提示");
     h.type(QStringLiteral("Text1"), QStringLiteral("0"));
-    EXPECT_EQ(h.rows(), expectedRows(QStringLiteral("1000"), QStringLiteral("10"), QStringLiteral("500"), "11628", "20") +
-                            advice);
+    EXPECT_EQ(h.rows(),
+              expectedRows(QStringLiteral("1000"), QStringLiteral("10"), QStringLiteral("500"), "11628", "20") + advice);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "air/gasboiler.h"
+#include "airpagetest.h"
 #include "lineshape.h"
 #include "notespanel.h"
 #include "optionbutton.h"
@@ -17,6 +18,7 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::airpage::clickCaption;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form4_test {
@@ -93,20 +95,6 @@ protected:
     QLineEdit* box(const char* name) { return h.box(QString::fromLatin1(name)); }
     OptionButton* option(const char* name) { return h.control<OptionButton>(QString::fromLatin1(name)); }
     QCheckBox* check() { return h.control<QCheckBox>(QStringLiteral("Check1")); }
-    QColor lineColour(const char* name) { return h.control<LineShape>(QString::fromLatin1(name))->colour(); }
-
-    // A click on the caption, at the left end of the control, as the user clicks it.
-    static void clickCaption(QWidget* control)
-    {
-        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
-    }
-
-    void expectLines(SystemColour colour)
-    {
-        for (const char* line : {"Line1", "Line2", "Line3"})
-            EXPECT_EQ(lineColour(line), systemColour(colour)) << line;
-    }
-
     // Every write of the three boxes the group writes. A write nested in
     // another's change is recorded before it, so each write of Text1 records
     // what the unit boxes held then.
@@ -135,15 +123,7 @@ TEST_F(Form4Page, OpensAtTheInternationalLevelWithTheConversionOffAndItsNotes)
     EXPECT_FALSE(option("Option1")->isChecked());
     EXPECT_FALSE(option("Option2")->isChecked());
     EXPECT_FALSE(check()->isChecked());
-    for (const char* name : {"Option4", "Option5"}) {
-        EXPECT_FALSE(option(name)->isEnabled()) << name;
-        EXPECT_FALSE(option(name)->isChecked()) << name;
-    }
-    for (const char* name : {"Text4", "Text5"}) {
-        EXPECT_FALSE(box(name)->isEnabled()) << name;
-        EXPECT_EQ(inputBackground(box(name)), systemColour(SystemColour::Menu)) << name;
-    }
-    expectLines(SystemColour::ButtonShadow);
+    test::airpage::expectConversionLook(h, false, SystemColour::Menu, SystemColour::ButtonShadow);
     EXPECT_TRUE(h.rows().isEmpty());
     EXPECT_EQ(h.control<NotesPanel>(QStringLiteral("Label4"))->notes(),
               u"1、1 t/h 燃气锅炉的小时天然气用量的合理区间为：[ 25 , 100 ] m3 ；\r\n\r\n"
@@ -161,14 +141,7 @@ TEST_F(Form4Page, TabsThroughTheInputsTheLevelsAndTheConversionBeforeTheResults)
                                QStringLiteral("Option1"), QStringLiteral("Option2"), QStringLiteral("Option3"),
                                QStringLiteral("Check1"),  QStringLiteral("Option4"), QStringLiteral("Text4"),
                                QStringLiteral("Option5"), QStringLiteral("Text5"),   QStringLiteral("List1")};
-    QStringList chain;
-    QWidget* w = box("Text1");
-    do {
-        if (order.contains(w->objectName()) && !chain.contains(w->objectName()))
-            chain.append(w->objectName());
-        w = w->nextInFocusChain();
-    } while (w != box("Text1"));
-    EXPECT_EQ(chain, order);
+    EXPECT_EQ(test::airpage::focusChain(h, order), order);
 }
 
 TEST_F(Form4Page, RecomputesOnEveryBoxAndLevel)
@@ -192,15 +165,7 @@ TEST_F(Form4Page, TickingOpensTheUnitsAndColoursTheBoxesThatStayClosed)
 {
     clickCaption(check());
     ASSERT_TRUE(check()->isChecked());
-    for (const char* name : {"Option4", "Option5"}) {
-        EXPECT_TRUE(option(name)->isEnabled()) << name;
-        EXPECT_FALSE(option(name)->isChecked()) << name;
-    }
-    for (const char* name : {"Text4", "Text5"}) {
-        EXPECT_FALSE(box(name)->isEnabled()) << name;
-        EXPECT_EQ(inputBackground(box(name)), systemColour(SystemColour::WindowBackground)) << name;
-    }
-    expectLines(SystemColour::WindowText);
+    test::airpage::expectConversionLook(h, true, SystemColour::WindowBackground, SystemColour::WindowText);
     // The level group is another group: the unit options leave it alone.
     clickCaption(option("Option4"));
     EXPECT_TRUE(option("Option3")->isChecked());
@@ -246,13 +211,19 @@ TEST_F(Form4Page, AClickIntoAUnitBoxDoesNotChooseTheUnitBeneathIt)
 {
     clickCaption(check());
     clickCaption(option("Option5"));
+    // Through the window, so that the click lands on whatever lies on top there.
+    QWidget* window = h.page().window();
     QLineEdit* text4 = box("Text4");
-    const QPoint inText4 = text4->geometry().center();
-    EXPECT_EQ(h.page().childAt(inText4), text4);
-    QTest::mouseClick(&h.page(), Qt::LeftButton, {}, inText4);
-    QTest::mouseClick(h.page().childAt(inText4), Qt::LeftButton);
+    const QPoint inText4 = text4->mapTo(window, text4->rect().center());
+    EXPECT_EQ(window->childAt(inText4), text4);
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, inText4);
     EXPECT_TRUE(option("Option5")->isChecked());
     EXPECT_FALSE(option("Option4")->isChecked());
+    // Where only the option lies, the same click chooses it.
+    QWidget* option4 = option("Option4");
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                      option4->mapTo(window, QPoint(8, option4->height() / 2)));
+    EXPECT_TRUE(option("Option4")->isChecked());
 }
 
 TEST_F(Form4Page, UntickingEmptiesTheUnitBoxesThenTheSteamTonnesAndGreysTheGroup)
@@ -270,15 +241,7 @@ TEST_F(Form4Page, UntickingEmptiesTheUnitBoxesThenTheSteamTonnesAndGreysTheGroup
     EXPECT_EQ(writes, QStringList({QStringLiteral("Text1= after Text4=, Text5="), QStringLiteral("Text4=")}));
     EXPECT_TRUE(h.rows().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), box("Text1"));
-    for (const char* name : {"Option4", "Option5"}) {
-        EXPECT_FALSE(option(name)->isEnabled()) << name;
-        EXPECT_FALSE(option(name)->isChecked()) << name;
-    }
-    for (const char* name : {"Text4", "Text5"}) {
-        EXPECT_FALSE(box(name)->isEnabled()) << name;
-        EXPECT_EQ(inputBackground(box(name)), systemColour(SystemColour::Menu)) << name;
-    }
-    expectLines(SystemColour::ButtonShadow);
+    test::airpage::expectConversionLook(h, false, SystemColour::Menu, SystemColour::ButtonShadow);
 
     // Ticked again: both boxes empty and closed until a unit is chosen.
     clickCaption(check());

@@ -1,4 +1,5 @@
 #include "air/dieselboiler.h"
+#include "airpagetest.h"
 #include "frame.h"
 #include "lineshape.h"
 #include "notespanel.h"
@@ -18,6 +19,7 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::airpage::clickCaption;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form6_test {
@@ -113,11 +115,6 @@ protected:
     OptionButton* option(const char* name) { return h.control<OptionButton>(QString::fromLatin1(name)); }
     QCheckBox* check(const char* name) { return h.control<QCheckBox>(QString::fromLatin1(name)); }
 
-    static void clickCaption(QWidget* control)
-    {
-        QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
-    }
-
     void typeTenTwelveEight()
     {
         h.type(QStringLiteral("Text1"), QStringLiteral("10"));
@@ -131,18 +128,13 @@ protected:
 TEST_F(Form6Page, OpensWithEveryOptionClosedNothingChosenAndItsNotes)
 {
     EXPECT_EQ(h.page().windowTitle(), u"燃柴油工业锅炉");
-    for (const char* name : {"Option1", "Option2", "Option3", "Option4", "Option5", "Option6"}) {
+    for (const char* name : {"Option1", "Option2", "Option3", "Option6"}) {
         EXPECT_FALSE(option(name)->isEnabled()) << name;
         EXPECT_FALSE(option(name)->isChecked()) << name;
     }
     for (const char* name : {"Check1", "Check2", "Check3"})
         EXPECT_FALSE(check(name)->isChecked()) << name;
-    for (const char* name : {"Text4", "Text5"}) {
-        EXPECT_FALSE(box(name)->isEnabled()) << name;
-        EXPECT_EQ(inputBackground(box(name)), systemColour(SystemColour::Menu)) << name;
-    }
-    for (const char* name : {"Line1", "Line2", "Line3"})
-        EXPECT_EQ(h.control<LineShape>(QString::fromLatin1(name))->colour(), systemColour(SystemColour::ButtonShadow));
+    test::airpage::expectConversionLook(h, false, SystemColour::Menu, SystemColour::ButtonShadow);
     EXPECT_EQ(option("Option3")->text(), u"选择性非催化还原法（SNCR)");
     EXPECT_TRUE(h.control<Frame>(QStringLiteral("Frame2"))->title().isEmpty());
     EXPECT_EQ(h.control<NotesPanel>(QStringLiteral("Label4"))->notes(),
@@ -158,14 +150,7 @@ TEST_F(Form6Page, OpensWithEveryOptionClosedNothingChosenAndItsNotes)
                                QStringLiteral("Check3"),  QStringLiteral("Option3"), QStringLiteral("Option6"),
                                QStringLiteral("Check1"),  QStringLiteral("Option4"), QStringLiteral("Text4"),
                                QStringLiteral("Option5"), QStringLiteral("Text5"),   QStringLiteral("List1")};
-    QStringList chain;
-    QWidget* w = box("Text1");
-    do {
-        if (order.contains(w->objectName()) && !chain.contains(w->objectName()))
-            chain.append(w->objectName());
-        w = w->nextInFocusChain();
-    } while (w != box("Text1"));
-    EXPECT_EQ(chain, order);
+    EXPECT_EQ(test::airpage::focusChain(h, order), order);
 }
 
 TEST_F(Form6Page, EachStageFollowsItsCheckBoxAndItsChosenOptionAndLeavesTheOtherAlone)
