@@ -96,8 +96,9 @@ struct RowGrammarAllowances {
     bool headlessLastBlock = false;
     // The list may end in an empty row.
     bool endingEmptyRow = false;
-    // A row may end in a full-width colon when rows of its block follow it: a
-    // message that introduces them ("请核实参数后重新输入：").
+    // A row may end in "：" when the row after it, in the same block and no
+    // heading, completes it: a message that introduces the rows after it
+    // ("请核实参数后重新输入：", "2、假定蒸吨数、运行时间无误：").
     bool colonEndedRows = false;
     // Rows need not end in a row ending: lines that name things (a lookup's
     // answer) rather than state figures.
