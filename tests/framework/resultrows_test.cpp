@@ -113,6 +113,16 @@ TEST(RowGrammarError, AllowsOnlyWhatAPageDeclares)
     EXPECT_TRUE(rowGrammarError(endingEmpty, {.headlessLastBlock = true}));
     EXPECT_FALSE(rowGrammarError(endingEmpty, {.endingEmptyRow = true}));
     EXPECT_TRUE(rowGrammarError({h, r, e, e}, {.endingEmptyRow = true}));
+
+    // A lead-in row ending in a colon needs a row of its section after it.
+    const QString leadIn = QStringLiteral("在工业废气量为 12000 m3/h 的条件下：");
+    const QStringList ledIn = {h, leadIn, QStringLiteral("排气筒出口直径宜取值 0.461 m ~ 0.532 m 。")};
+    EXPECT_TRUE(rowGrammarError(ledIn));
+    EXPECT_FALSE(rowGrammarError(ledIn, {.colonLeadIn = true}));
+    EXPECT_TRUE(rowGrammarError({h, leadIn}, {.colonLeadIn = true})) << "nothing completes it";
+    EXPECT_TRUE(rowGrammarError({h, leadIn, e, h, r}, {.colonLeadIn = true})) << "its section ends";
+    EXPECT_TRUE(rowGrammarError({h, leadIn, h, r}, {.colonLeadIn = true})) << "a heading follows";
+    EXPECT_TRUE(rowGrammarError({h, QStringLiteral("r"), r}, {.colonLeadIn = true})) << "only a colon leads in";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "waterpages.h"
 
+#include "form3.h"
 #include "form33.h"
 #include "registry.h"
 
@@ -7,6 +8,7 @@ namespace vellacor {
 
 void registerWaterPages(std::vector<PageInfo>& pages)
 {
+    pages.push_back(pageInfo<Form3>());
     pages.push_back(pageInfo<Form33>());
 }
 
