@@ -1,6 +1,7 @@
 #include "waterpages.h"
 
 #include "form3.h"
+#include "form19.h"
 #include "form33.h"
 #include "registry.h"
 
@@ -10,6 +11,7 @@ void registerWaterPages(std::vector<PageInfo>& pages)
 {
     pages.push_back(pageInfo<Form3>());
     pages.push_back(pageInfo<Form33>());
+    pages.push_back(pageInfo<Form19>());
 }
 
 } // namespace vellacor
