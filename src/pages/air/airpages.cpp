@@ -1,5 +1,7 @@
 #include "airpages.h"
 
+#include "form15.h"
+#include "form16.h"
 #include "registry.h"
 
 namespace vellacor {
@@ -7,7 +9,8 @@ namespace vellacor {
 // The pages of the 气 menu, in its order.
 void registerAirPages(std::vector<PageInfo>& pages)
 {
-    (void)pages;
+    pages.push_back(pageInfo<Form15>());
+    pages.push_back(pageInfo<Form16>());
 }
 
 } // namespace vellacor
