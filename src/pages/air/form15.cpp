@@ -34,10 +34,7 @@ Form15::Form15(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, wind
         setTextColour(label, lowerStackColour);
     for (QLabel* label : {Label2, Label4})
         setTextColour(label, upperStackColour);
-    QFont bold = pageFont();
-    bold.setBold(true);
-    Label6->setFont(bold);
-    setTextColour(Label6, colour::blue);
+    emphasiseTargetHeight(Label6);
     for (QLineEdit* box : {Text1, Text2, Text3, Text4, Text5})
         box->setFont(songFont());
 

@@ -1,7 +1,6 @@
 #include "form16.h"
 
 #include "extrapolatedrate.h"
-#include "fonts.h"
 #include "pagecontrols.h"
 #include "stackcaptions.h"
 #include "stackpictures.h"
@@ -32,10 +31,7 @@ Form16::Form16(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, wind
 
     setTextColour(Option1, lowerStackColour);
     setTextColour(Option2, upperStackColour);
-    QFont bold = pageFont();
-    bold.setBold(true);
-    Label3->setFont(bold);
-    setTextColour(Label3, colour::blue);
+    emphasiseTargetHeight(Label3);
 
     connect(Option1, &OptionButton::clicked, this, [this] { chooseMode(ExtrapolationMode::Below); });
     connect(Option2, &OptionButton::clicked, this, [this] { chooseMode(ExtrapolationMode::Above); });

@@ -3,7 +3,12 @@
 // The captions the interpolation and extrapolation pages share, and the
 // colours that pair the height and the rate of one tabulated stack.
 
+#include "fonts.h"
+#include "pageoperations.h"
+#include "systemcolour.h"
+
 #include <QColor>
+#include <QLabel>
 #include <QString>
 
 namespace vellacor::stackcaptions {
@@ -16,5 +21,14 @@ inline const QString targetHeight = QStringLiteral("目标排气筒高度 h′�
 
 inline constexpr QColor lowerStackColour{255, 0, 255}; // magenta, the stack h1
 inline constexpr QColor upperStackColour{192, 64, 0};  // dark orange, the stack h2
+
+// The target height stands out from the tabulated values: bold, in blue.
+inline void emphasiseTargetHeight(QLabel* caption)
+{
+    QFont bold = pageFont();
+    bold.setBold(true);
+    caption->setFont(bold);
+    setTextColour(caption, colour::blue);
+}
 
 } // namespace vellacor::stackcaptions
