@@ -38,9 +38,8 @@ ResultRows equivalentStackRows(const EquivalentStackInput& input, EditedBox edit
 
     // The stacks merge only when they stand closer than their heights add up to.
     const bool merge = h1 + h2 > d;
-    const std::optional<EquivalentStack> stack =
-        merge ? std::optional(equivalentStack(h1, q1, h2, q2, d)) : std::nullopt;
-    if (stack && (!std::isfinite(stack->rate) || !std::isfinite(stack->height) || !std::isfinite(stack->distance))) {
+    const EquivalentStack stack = merge ? equivalentStack(h1, q1, h2, q2, d) : EquivalentStack{};
+    if (merge && (!std::isfinite(stack.rate) || !std::isfinite(stack.height) || !std::isfinite(stack.distance))) {
         rows.warning({message::verifyAndRetype});
         return rows;
     }
@@ -49,15 +48,15 @@ ResultRows equivalentStackRows(const EquivalentStackInput& input, EditedBox edit
     for (const CaptionedText* box : boxes)
         rows.row(box->caption + u' ' + box->text + endText(End::Semicolon));
     rows.section(heading::results);
-    if (!stack) {
+    if (!merge) {
         rows.row(QStringLiteral("排气筒 1 、排气筒 2 无需按等效排气筒管理。"));
         return rows;
     }
-    rows.row(QStringLiteral("等效排气筒污染物排放速率：") + formatGeneral(stack->rate) + QStringLiteral(" kg/h ；"));
-    rows.row(QStringLiteral("等效排气筒高度：") + formatFixed(stack->height, "0.0") + QStringLiteral(" m ；"));
+    rows.row(QStringLiteral("等效排气筒污染物排放速率：") + formatGeneral(stack.rate) + QStringLiteral(" kg/h ；"));
+    rows.row(QStringLiteral("等效排气筒高度：") + formatFixed(stack.height, "0.0") + QStringLiteral(" m ；"));
     rows.row(edited == EditedBox::Distance ? QStringLiteral("等效排气筒位于排气筒 1 与排气筒 2 的连线上；")
                                            : QStringLiteral("等效排气筒位于排气筒 1 与排气筒 2 连线上；"));
-    rows.row(QStringLiteral("等效排气筒的位置距离排气筒 1 ：") + formatFixed(stack->distance, "0.0") +
+    rows.row(QStringLiteral("等效排气筒的位置距离排气筒 1 ：") + formatFixed(stack.distance, "0.0") +
              QStringLiteral(" m 。"));
     return rows;
 }

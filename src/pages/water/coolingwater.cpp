@@ -91,7 +91,7 @@ ResultRows openCoolingWaterRows(const OpenCoolingWaterInput& input)
     rows.row(QStringLiteral("循环冷却水量：") + formatGeneral(q) + QStringLiteral(" m3/h ；"));
     rows.row(kind->name.toString() + QStringLiteral("：") + input.ratioText + endText(End::Semicolon));
     rows.choice(QStringLiteral("冷却塔通风方式："), ventilation->name);
-    rows.row(QStringLiteral("风吹损失率：") + ventilation->driftText.toString() + endText(End::FullStop));
+    rows.row(ventilation->driftRow.toString());
 
     rows.section(heading::results);
     rows.row(QStringLiteral("补充水量：") + formatFixed(w.makeUp, "0.000") + QStringLiteral(" m3/h ；"));

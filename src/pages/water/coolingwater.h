@@ -36,15 +36,16 @@ inline constexpr OpenSystemKind openSystemKinds[] = {
     {u"直冷系统浓缩倍数", u"3"},
 };
 
-// The ventilation kinds of a tower, each with its drift loss in per cent of the circulating flow.
+// The ventilation kinds of a tower, each with its drift loss in per cent of
+// the circulating flow and the row that names it.
 struct Ventilation {
     QStringView name;
     double driftPercent;
-    QStringView driftText;
+    QStringView driftRow;
 };
 inline constexpr Ventilation ventilationKinds[] = {
-    {u"机械通风", 0.1, u"0.10%"},
-    {u"自然通风", 0.05, u"0.05%"},
+    {u"机械通风", 0.1, u"风吹损失率：0.10% 。"},
+    {u"自然通风", 0.05, u"风吹损失率：0.05% 。"},
 };
 
 // The flows of an open system, m3/h, in the order the tower's balance is written.

@@ -20,14 +20,13 @@ constexpr double dayLimit = 366;
 QString sewageFactorFromDailyUse(double dailyUse)
 {
     using namespace sewagefactor;
-    const QString caption = QStringLiteral("生活用水量折污系数取值：");
     const double shown = displayedValue(dailyUse, "0.0");
     if (shown >= upperUse)
-        return caption + QStringLiteral("0.9 。");
+        return QStringLiteral("生活用水量折污系数取值：0.9 。");
     if (shown <= lowerUse)
-        return caption + QStringLiteral("0.8 。");
+        return QStringLiteral("生活用水量折污系数取值：0.8 。");
     const double factor = interpolateLinear(dailyUse, lowerUse, lowerFactor, upperUse, upperFactor);
-    return caption + formatFixed(factor, "0.00") + endText(End::FullStop);
+    return QStringLiteral("生活用水量折污系数取值：") + formatFixed(factor, "0.00") + endText(End::FullStop);
 }
 
 ResultRows sewageFactorRows(const SewageFactorInput& input)
