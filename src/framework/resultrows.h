@@ -96,9 +96,9 @@ struct RowGrammarAllowances {
     bool headlessLastBlock = false;
     // The list may end in an empty row.
     bool endingEmptyRow = false;
-    // A row may end in "：" where the next row of its section completes it
-    // ("在工业废气量为 12000 m3/h 的条件下：" before the advice it qualifies).
-    bool colonLeadIn = false;
+    // A row may end in a full-width colon when rows of its block follow it: a
+    // message that introduces them ("请核实参数后重新输入：").
+    bool colonEndedRows = false;
 };
 
 // Where a filled list breaks the grammar every page keeps, or nothing when it

@@ -114,15 +114,13 @@ TEST(RowGrammarError, AllowsOnlyWhatAPageDeclares)
     EXPECT_FALSE(rowGrammarError(endingEmpty, {.endingEmptyRow = true}));
     EXPECT_TRUE(rowGrammarError({h, r, e, e}, {.endingEmptyRow = true}));
 
-    // A lead-in row ending in a colon needs a row of its section after it.
-    const QString leadIn = QStringLiteral("在工业废气量为 12000 m3/h 的条件下：");
-    const QStringList ledIn = {h, leadIn, QStringLiteral("排气筒出口直径宜取值 0.461 m ~ 0.532 m 。")};
-    EXPECT_TRUE(rowGrammarError(ledIn));
-    EXPECT_FALSE(rowGrammarError(ledIn, {.colonLeadIn = true}));
-    EXPECT_TRUE(rowGrammarError({h, leadIn}, {.colonLeadIn = true})) << "nothing completes it";
-    EXPECT_TRUE(rowGrammarError({h, leadIn, e, h, r}, {.colonLeadIn = true})) << "its section ends";
-    EXPECT_TRUE(rowGrammarError({h, leadIn, h, r}, {.colonLeadIn = true})) << "a heading follows";
-    EXPECT_TRUE(rowGrammarError({h, QStringLiteral("r"), r}, {.colonLeadIn = true})) << "only a colon leads in";
+    // A row ending in "：" introduces the rows after it, and only so.
+    const QString colon = QStringLiteral("请核实参数后重新输入：");
+    EXPECT_TRUE(rowGrammarError({h, colon, r}));
+    EXPECT_FALSE(rowGrammarError({h, colon, r}, {.colonEndedRows = true}));
+    EXPECT_TRUE(rowGrammarError({h, r, colon}, {.colonEndedRows = true})) << "nothing follows it";
+    EXPECT_TRUE(rowGrammarError({h, colon, e, h, r}, {.colonEndedRows = true})) << "its block ends there";
+    EXPECT_TRUE(rowGrammarError({h, QStringLiteral("r:"), r}, {.colonEndedRows = true})) << "an ASCII colon";
 }
 
 } // namespace

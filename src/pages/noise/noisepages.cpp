@@ -1,5 +1,6 @@
 #include "noisepages.h"
 
+#include "form47.h"
 #include "registry.h"
 
 namespace vellacor {
@@ -7,7 +8,8 @@ namespace vellacor {
 // The pages of the 声 menu, in its order.
 void registerNoisePages(std::vector<PageInfo>& pages)
 {
-    (void)pages;
+    // 城市道路噪声 › 交通部 1996 年版预测模型
+    pages.push_back(pageInfo<Form47>({.colonEndedRows = true}));
 }
 
 } // namespace vellacor
