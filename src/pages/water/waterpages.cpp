@@ -1,5 +1,7 @@
 #include "waterpages.h"
 
+#include "form19.h"
+#include "form3.h"
 #include "form33.h"
 #include "form37.h"
 #include "registry.h"
@@ -9,7 +11,9 @@ namespace vellacor {
 // The pages of the 水 menu, in its order.
 void registerWaterPages(std::vector<PageInfo>& pages)
 {
+    pages.push_back(pageInfo<Form3>());
     pages.push_back(pageInfo<Form33>());
+    pages.push_back(pageInfo<Form19>());
     pages.push_back(pageInfo<Form37>({.endingEmptyRow = true, .unendedRows = true}));
 }
 
