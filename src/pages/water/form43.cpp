@@ -81,7 +81,7 @@ void Form43::Combo1_Click()
         break;
     }
     showAndFocusFirstEmpty();
-    recomputeWaterQualityIndex();
+    showIndexRows(WaterQualityEntry::WaterQualityIndex, WaterQualityWording::FactorChoice);
 }
 
 // The salinity counts everywhere but in the river, whatever the factor.
@@ -91,7 +91,7 @@ void Form43::Combo2_Click()
     setInputEnabled(Text3, location != riverLocation, {Label8});
     fillChoiceList(Combo3, tableTexts(waterQualityClasses(location), &WaterQualityClass::entry));
     showAndFocusFirstEmpty();
-    recomputeWaterQualityIndex();
+    showIndexRows(WaterQualityEntry::WaterQualityIndex, WaterQualityWording::LocationChoice);
 }
 
 void Form43::Combo3_Click()
@@ -121,10 +121,20 @@ void Form43::showAndFocusFirstEmpty()
     }
 }
 
-void Form43::recomputeWaterQualityIndex() { List1->clearRows(); }
+void Form43::recomputeWaterQualityIndex() { showIndexRows(WaterQualityEntry::WaterQualityIndex); }
 
-void Form43::recomputeDissolvedOxygenIndex() { List1->clearRows(); }
+void Form43::recomputeDissolvedOxygenIndex() { showIndexRows(WaterQualityEntry::DissolvedOxygenIndex); }
 
-void Form43::recomputeSalineDissolvedOxygenIndex() { List1->clearRows(); }
+void Form43::recomputeSalineDissolvedOxygenIndex() { showIndexRows(WaterQualityEntry::SalineDissolvedOxygenIndex); }
+
+void Form43::showIndexRows(WaterQualityEntry entry, WaterQualityWording wording)
+{
+    List1->showRows(waterQualityIndexRows({Combo1->currentIndex(), Combo2->currentIndex(), Label1->text(),
+                                           Combo1->currentText(), Label2->text(), Combo2->currentText(),
+                                           Label3->text(), Combo3->currentText(), Label4->text(), Text1->text(),
+                                           Label5->text(), Label6->text(), Text2->text(), Label7->text(),
+                                           Label8->text(), Text3->text(), limits_},
+                                          entry, wording));
+}
 
 } // namespace vellacor

@@ -28,6 +28,7 @@ private:
     void recomputeWaterQualityIndex();
     void recomputeDissolvedOxygenIndex();
     void recomputeSalineDissolvedOxygenIndex();
+    void showIndexRows(WaterQualityEntry entry, WaterQualityWording wording = WaterQualityWording::Standard);
 
     Frame* Frame1;
     QLabel* Label1;
