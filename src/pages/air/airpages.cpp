@@ -7,6 +7,7 @@
 #include "form32.h"
 #include "form36.h"
 #include "form38.h"
+#include "form40.h"
 #include "form45.h"
 #include "registry.h"
 
@@ -23,6 +24,7 @@ void registerAirPages(std::vector<PageInfo>& pages)
     pages.push_back(pageInfo<Form32>());
     pages.push_back(pageInfo<Form36>());
     pages.push_back(pageInfo<Form38>());
+    pages.push_back(pageInfo<Form40>());
 }
 
 } // namespace vellacor
