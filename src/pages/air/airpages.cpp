@@ -9,6 +9,7 @@
 #include "form38.h"
 #include "form40.h"
 #include "form45.h"
+#include "form48.h"
 #include "registry.h"
 
 namespace vellacor {
@@ -25,6 +26,7 @@ void registerAirPages(std::vector<PageInfo>& pages)
     pages.push_back(pageInfo<Form36>());
     pages.push_back(pageInfo<Form38>());
     pages.push_back(pageInfo<Form40>());
+    pages.push_back(pageInfo<Form48>());
 }
 
 } // namespace vellacor
