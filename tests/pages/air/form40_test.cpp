@@ -215,6 +215,14 @@ protected:
     // A click on the box's square, as the user aims at it.
     void click(QCheckBox* c) { QTest::mouseClick(c, Qt::LeftButton, {}, QPoint(6, c->height() / 2)); }
     void type(int n, const QString& text) { h.type(QStringLiteral("Text") + QString::number(n), text); }
+    // The air volume, a typed cross-section, the thickness and the porosity, key by key.
+    void typeTower(const QString& q, const QString& area, const QString& thickness, const QString& porosity)
+    {
+        type(1, q);
+        type(4, area);
+        type(5, thickness);
+        type(3, porosity);
+    }
     void expectOpen(int n, bool open)
     {
         EXPECT_EQ(box(n)->isEnabled(), open) << n;
@@ -352,10 +360,7 @@ TEST_F(Form40Page, AClickTicksAnUntickedBoxWhateverItsFocusWouldDo)
 
 TEST_F(Form40Page, TickingDiscardsATypedCrossSectionAndUntickingLeavesItEmpty)
 {
-    type(1, QStringLiteral("10000"));
-    type(3, QStringLiteral("80"));
-    type(5, QStringLiteral("0.8"));
-    type(4, QStringLiteral("2"));
+    typeTower(QStringLiteral("10000"), QStringLiteral("2"), QStringLiteral("0.8"), QStringLiteral("80"));
     EXPECT_EQ(box(2)->text(), u"1.6");
     EXPECT_EQ(h.rows().size(), 15);
     click(check(1));
@@ -386,10 +391,7 @@ TEST_F(Form40Page, TickingDiscardsATypedCrossSectionAndUntickingLeavesItEmpty)
 
 TEST_F(Form40Page, EachBoxRunsTheChainAndTheAirVolumeTheResultsAlone)
 {
-    type(1, QStringLiteral("10000"));
-    type(4, QStringLiteral("2"));
-    type(5, QStringLiteral("0.8"));
-    type(3, QStringLiteral("80"));
+    typeTower(QStringLiteral("10000"), QStringLiteral("2"), QStringLiteral("0.8"), QStringLiteral("80"));
     const QStringList full = adsorberRows(QStringLiteral("10000"), QStringLiteral("2"), QStringLiteral("0.8"),
                                           QStringLiteral("1.6"), porosityEcho(QStringLiteral("80")), QStringLiteral("1.74"),
                                           QStringLiteral("0.46"), {thicknessNormal, velocityHigh, timeShort});
@@ -417,10 +419,7 @@ TEST_F(Form40Page, EachBoxRunsTheChainAndTheAirVolumeTheResultsAlone)
 
 TEST_F(Form40Page, AClickOnTheResultsCopiesThem)
 {
-    type(1, QStringLiteral("3456"));
-    type(4, QStringLiteral("1"));
-    type(5, QStringLiteral("0.6"));
-    type(3, QStringLiteral("80"));
+    typeTower(QStringLiteral("3456"), QStringLiteral("1"), QStringLiteral("0.6"), QStringLiteral("80"));
     h.clickRow(0);
     ASSERT_EQ(h.desktop().clipboardWrites.size(), 1);
     EXPECT_EQ(h.desktop().clipboardWrites[0],

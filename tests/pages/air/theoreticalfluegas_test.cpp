@@ -70,6 +70,14 @@ QStringList gasRows(const QStringList& texts, const QStringList& echoes, const Q
     return rows;
 }
 
+// Chooses the gas boiler and types the six contents, key by key.
+void typeGasContents(PageHarness& h, const QStringList& texts)
+{
+    h.pick(QStringLiteral("Combo1"), 3);
+    for (int n = 1; n <= 6; ++n)
+        h.type(QStringLiteral("Text") + QString::number(n), texts[n - 1]);
+}
+
 // C, S, N, H, O and α as typed; null volumes for no rows at all.
 TEST(SolidFuelFlueGas, FollowsTheAnalysisAndTheExcessAir)
 {
@@ -293,10 +301,8 @@ TEST(Form45Theoretical, EveryBoxOfASolidFuelRecomputesTheSameRows)
 TEST(Form45Theoretical, TheGasBoxesRecomputeOverTheLinesOfTheList)
 {
     PageHarness h(QStringLiteral("Form45"));
-    h.pick(QStringLiteral("Combo1"), 3);
     const QStringList texts = fields(u"1|2|0|0|0|0|1.2");
-    for (int n = 1; n <= 6; ++n)
-        h.type(QStringLiteral("Text") + QString::number(n), texts[n - 1]);
+    typeGasContents(h, texts);
     EXPECT_TRUE(h.rows().isEmpty()); // no hydrocarbon yet
     h.control<ListBox>(QStringLiteral("List2"))->addItem(QStringLiteral("C1H4；97 %"));
     for (int n = 1; n <= 7; ++n) {
@@ -314,12 +320,7 @@ TEST(Form45Theoretical, TheGasBoxesRecomputeOverTheLinesOfTheList)
 // the list as the user drives them.
 class Form45HydrocarbonList : public testing::Test {
 protected:
-    Form45HydrocarbonList()
-    {
-        h.pick(QStringLiteral("Combo1"), 3);
-        for (int n = 1; n <= 6; ++n)
-            h.type(QStringLiteral("Text") + QString::number(n), texts[n - 1]);
-    }
+    Form45HydrocarbonList() { typeGasContents(h, fields(u"3|5|2|4|0.5|0.5")); }
 
     // Types a text into the entry box, a key for each character (one the
     // test keyboard lacks, such as the full-width blank, as a key of its
@@ -356,7 +357,6 @@ protected:
     }
 
     PageHarness h{QStringLiteral("Form45")};
-    const QStringList texts = fields(u"3|5|2|4|0.5|0.5");
 };
 
 TEST_F(Form45HydrocarbonList, EnterPutsEachValidLineOnTopAndRecomputes)
@@ -452,10 +452,7 @@ TEST_F(Form45HydrocarbonList, AnEntryLeftWithoutEnterIsLostUnlessItIsANumber)
 TEST(Form45HydrocarbonMend, AGasThatNeedsNoAirShowsNothing)
 {
     PageHarness h(QStringLiteral("Form45"));
-    h.pick(QStringLiteral("Combo1"), 3);
-    const QStringList texts = fields(u"0|0|0|0|0|10");
-    for (int n = 1; n <= 6; ++n)
-        h.type(QStringLiteral("Text") + QString::number(n), texts[n - 1]);
+    typeGasContents(h, fields(u"0|0|0|0|0|10"));
     h.type(QStringLiteral("Text8"), QStringLiteral("1 4 1"));
     QTest::keyClick(h.control<QWidget>(QStringLiteral("Text8")), Qt::Key_Return);
     EXPECT_EQ(h.control<ListBox>(QStringLiteral("List2"))->count(), 1);
