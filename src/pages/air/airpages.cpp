@@ -14,7 +14,9 @@
 #include "form36.h"
 #include "form38.h"
 #include "form4.h"
+#include "form40.h"
 #include "form45.h"
+#include "form48.h"
 #include "form6.h"
 #include "registry.h"
 
@@ -39,6 +41,8 @@ void registerAirPages(std::vector<PageInfo>& pages)
     pages.push_back(pageInfo<Form32>());
     pages.push_back(pageInfo<Form36>());
     pages.push_back(pageInfo<Form38>());
+    pages.push_back(pageInfo<Form40>());
+    pages.push_back(pageInfo<Form48>());
 }
 
 } // namespace vellacor
