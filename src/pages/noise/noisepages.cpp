@@ -1,5 +1,6 @@
 #include "noisepages.h"
 
+#include "form5.h"
 #include "registry.h"
 
 namespace vellacor {
@@ -7,7 +8,7 @@ namespace vellacor {
 // The pages of the 声 menu, in its order.
 void registerNoisePages(std::vector<PageInfo>& pages)
 {
-    (void)pages;
+    pages.push_back(pageInfo<Form5>());
 }
 
 } // namespace vellacor
