@@ -1,5 +1,6 @@
 #include "noisepages.h"
 
+#include "form18.h"
 #include "form5.h"
 #include "registry.h"
 
@@ -9,6 +10,7 @@ namespace vellacor {
 void registerNoisePages(std::vector<PageInfo>& pages)
 {
     pages.push_back(pageInfo<Form5>());
+    pages.push_back(pageInfo<Form18>());
 }
 
 } // namespace vellacor

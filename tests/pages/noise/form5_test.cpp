@@ -4,6 +4,7 @@
 #include "notespanel.h"
 #include "noise/soundlevels.h"
 #include "pageharness.h"
+#include "qtprinters.h"
 #include "placeholderbox.h"
 #include "resultlist.h"
 #include "systemcolour.h"
