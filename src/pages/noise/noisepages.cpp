@@ -1,6 +1,8 @@
 #include "noisepages.h"
 
 #include "form18.h"
+#include "form20.h"
+#include "form27.h"
 #include "form5.h"
 #include "registry.h"
 
@@ -11,6 +13,8 @@ void registerNoisePages(std::vector<PageInfo>& pages)
 {
     pages.push_back(pageInfo<Form5>());
     pages.push_back(pageInfo<Form18>());
+    pages.push_back(pageInfo<Form20>());
+    pages.push_back(pageInfo<Form27>());
 }
 
 } // namespace vellacor
