@@ -619,6 +619,16 @@ PageInfo form33With(Planted fault)
     return page;
 }
 
+// Runs the whole sweep over the page and looks for a fault that names the text.
+void expectSweepFinds(const PageInfo& page, const QString& found)
+{
+    PageSweep sweep(page);
+    sweep.run();
+    const QStringList faults = sweep.faults();
+    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const QString& f) { return f.contains(found); }))
+        << faults.join(u'\n').toStdString();
+}
+
 TEST(RobustnessSweep, CatchesEachFaultPlantedOnTheReuseRatePage)
 {
     struct Case {
@@ -633,11 +643,7 @@ TEST(RobustnessSweep, CatchesEachFaultPlantedOnTheReuseRatePage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PageSweep sweep(form33With(c.fault));
-        sweep.run();
-        const QStringList faults = sweep.faults();
-        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const QString& f) { return f.contains(c.found); }))
-            << faults.join(u'\n').toStdString();
+        expectSweepFinds(form33With(c.fault), c.found);
     }
 }
 
@@ -706,14 +712,9 @@ TEST(RobustnessSweep, MakesAndChoosesEntriesInEveryEntryList)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const EntryFault fault = c.fault;
-        PageSweep sweep(PageInfo{QStringLiteral("EntryFixture"), QString(), QString(),
-                                 [fault](Desktop& desktop) -> CalculatorPage* {
-                                     return new EntryFixturePage(desktop, fault);
-                                 }});
-        sweep.run();
-        const QStringList faults = sweep.faults();
-        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const QString& f) { return f.contains(c.found); }))
-            << faults.join(u'\n').toStdString();
+        expectSweepFinds({QStringLiteral("EntryFixture"), QString(), QString(),
+                          [fault](Desktop& desktop) -> CalculatorPage* { return new EntryFixturePage(desktop, fault); }},
+                         c.found);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "noisepictures.h"
 
+#include "picturebox.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -14,14 +16,6 @@ namespace noisepictures {
 const QColor ink(40, 40, 40);
 const QColor sourceColour(28, 92, 160);
 const QColor axisColour(176, 40, 40);
-
-QPixmap transparentPicture(QSize size, qreal devicePixelRatio)
-{
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
 
 QFont symbolFont(qreal pixelSize)
 {

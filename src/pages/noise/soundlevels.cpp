@@ -49,34 +49,40 @@ std::optional<QString> levelEntryLine(const QString& text)
     return text;
 }
 
-ResultRows levelSumRows(const QStringList& lines)
+namespace {
+// Σ 10^(L ÷ divisor) over the levels the lines hold: the energies (10) or the sound pressures (20).
+double soundLevelsPowerSum(const QStringList& lines, double divisor)
 {
-    ResultRows rows;
-    double energy = 0;
+    double sum = 0;
     for (const QString& line : lines)
-        energy += std::pow(10.0, parseValue(line) / 10);
-    const double level = commonLog(energy, 10);
-    if (lines.isEmpty() || !std::isfinite(level))
-        return rows;
-    rows.section(heading::results);
-    rows.row(QString::number(lines.size()) + QStringLiteral(" 个噪声值叠加结果：") + formatFixed(level, "0.0") +
-             QStringLiteral(" dB 。"));
-    return rows;
+        sum += std::pow(10.0, parseValue(line) / divisor);
+    return sum;
 }
 
-ResultRows levelAverageRows(const QStringList& lines)
+// The results of an entry list, the level after the words that lead to it;
+// none for an empty list or a level that is not finite.
+ResultRows soundLevelsListRows(const QStringList& lines, double level, const QString& lead)
 {
     ResultRows rows;
-    // The mean of the sound pressures, 10^(L ÷ 20), not of the energies.
-    double pressure = 0;
-    for (const QString& line : lines)
-        pressure += std::pow(10.0, parseValue(line) / 20);
-    const double level = commonLog(pressure / static_cast<double>(lines.size()), 20);
     if (lines.isEmpty() || !std::isfinite(level))
         return rows;
     rows.section(heading::results);
-    rows.row(QStringLiteral(" 平均声压级：") + formatFixed(level, "0.0") + QStringLiteral(" dB 。"));
+    rows.row(lead + formatFixed(level, "0.0") + QStringLiteral(" dB 。"));
     return rows;
+}
+} // namespace
+
+ResultRows levelSumRows(const QStringList& lines)
+{
+    return soundLevelsListRows(lines, commonLog(soundLevelsPowerSum(lines, 10), 10),
+                               QString::number(lines.size()) + QStringLiteral(" 个噪声值叠加结果："));
+}
+
+// The mean of the sound pressures, not of the energies.
+ResultRows levelAverageRows(const QStringList& lines)
+{
+    const double mean = soundLevelsPowerSum(lines, 20) / static_cast<double>(lines.size());
+    return soundLevelsListRows(lines, commonLog(mean, 20), QStringLiteral(" 平均声压级："));
 }
 
 } // namespace vellacor
