@@ -5,9 +5,25 @@ namespace vellacor {
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
 {
     connect(this, &QAbstractButton::toggled, this, [this](bool chosen) {
-        if (chosen)
-            Q_EMIT clicked();
+        if (!chosen)
+            return;
+        takeTabStopOfGroup();
+        Q_EMIT clicked();
     });
+}
+
+void OptionButton::takeTabStopOfGroup()
+{
+    // Qt hands the group's tab stop to the option that last had the focus;
+    // the Tab key is to reach the chosen one, whichever step chose it.
+    const QWidget* group = parentWidget();
+    if (!group)
+        return;
+    for (OptionButton* option : group->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly)) {
+        const Qt::FocusPolicy policy = option->focusPolicy();
+        option->setFocusPolicy(option == this ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                              : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
 }
 
 void OptionButton::setValue(bool chosen)

@@ -7,6 +7,7 @@ namespace vellacor {
 // An option button. The buttons with one parent form one exclusive group.
 // Click runs whenever the option becomes chosen, by the user or the program;
 // clearing it runs nothing, and the program may leave a group with no option.
+// The Tab key stops at the chosen option of a group and passes over the others.
 class OptionButton : public QRadioButton {
     Q_OBJECT
 public:
@@ -17,6 +18,9 @@ public:
 
 Q_SIGNALS:
     void clicked();
+
+private:
+    void takeTabStopOfGroup();
 };
 
 } // namespace vellacor

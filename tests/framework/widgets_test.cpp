@@ -416,6 +416,28 @@ TEST_F(PageTest, AnOptionThatTakesTheCaretFromThePageIsChosen)
     EXPECT_EQ(other.clicks, QStringList({QStringLiteral("Option1")}));
 }
 
+TEST_F(PageTest, TheTabKeyStopsAtTheChosenOptionOfAGroupOnly)
+{
+    page->setTabOrder({page->control(QStringLiteral("Text2")), page->options[0], page->options[1], page->options[2],
+                       page->control(QStringLiteral("Check1"))});
+    auto tabFrom = [](QWidget* from) {
+        from->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(from, Qt::Key_Tab);
+        return QApplication::focusWidget()->objectName();
+    };
+    QWidget* text2 = page->control(QStringLiteral("Text2"));
+    // The caret given to the first option does not keep the stop there once another is chosen.
+    page->showAndFocus(page->options[0]);
+    page->options[1]->setValue(true);
+    EXPECT_EQ(tabFrom(text2), u"Option2");
+    EXPECT_EQ(tabFrom(page->options[1]), u"Check1");
+    page->options[2]->setValue(true);
+    EXPECT_EQ(tabFrom(text2), u"Option3");
+    QTest::mouseClick(page->options[0], Qt::LeftButton);
+    EXPECT_EQ(tabFrom(text2), u"Option1");
+    EXPECT_EQ(tabFrom(page->options[0]), u"Check1");
+}
+
 TEST_F(PageTest, TheFirstControlStaysUnchosenWhenTheLoadStepPlacedTheCaret)
 {
     page->setTabOrder({page->options[0], page->control(QStringLiteral("Text1"))});

@@ -1,5 +1,17 @@
 #include "airpages.h"
 
+#include "form13.h"
+#include "form24.h"
+#include "form28.h"
+#include "form29.h"
+#include "form30.h"
+#include "form31.h"
+#include "form32.h"
+#include "form36.h"
+#include "form38.h"
+#include "form4.h"
+#include "form45.h"
+#include "form6.h"
 #include "registry.h"
 
 namespace vellacor {
@@ -7,7 +19,18 @@ namespace vellacor {
 // The pages of the 气 menu, in its order.
 void registerAirPages(std::vector<PageInfo>& pages)
 {
-    (void)pages;
+    pages.push_back(pageInfo<Form13>());
+    pages.push_back(pageInfo<Form45>());
+    pages.push_back(pageInfo<Form4>({.headlessLastBlock = true, .colonEndedRows = true}));
+    pages.push_back(pageInfo<Form6>({.headlessLastBlock = true, .colonEndedRows = true}));
+    pages.push_back(pageInfo<Form24>());
+    pages.push_back(pageInfo<Form30>());
+    pages.push_back(pageInfo<Form28>());
+    pages.push_back(pageInfo<Form29>());
+    pages.push_back(pageInfo<Form31>());
+    pages.push_back(pageInfo<Form32>());
+    pages.push_back(pageInfo<Form36>());
+    pages.push_back(pageInfo<Form38>());
 }
 
 } // namespace vellacor

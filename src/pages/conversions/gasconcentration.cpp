@@ -20,4 +20,18 @@ double ppmFromMgPerM3(double mgPerM3, double molecularWeight, double celsius, do
     return (gasMolarVolume(celsius, pascals) * mgPerM3) / molecularWeight;
 }
 
+double mgPerM3FromPpmByRatios(double ppm, double molecularWeight, double celsius, double pascals)
+{
+    const double temperatureRatio = zeroCelsius / (celsius + zeroCelsius);
+    const double standardMass = (molecularWeight / standardMolarVolume) * ppm;
+    return (temperatureRatio * standardMass) * (pascals / standardPressure);
+}
+
+double ppmFromMgPerM3ByRatios(double mgPerM3, double molecularWeight, double celsius, double pascals)
+{
+    const double standardVolume = mgPerM3 * standardMolarVolume;
+    const double massPerKelvin = (molecularWeight * zeroCelsius) / (celsius + zeroCelsius);
+    return standardVolume / (massPerKelvin * (pascals / standardPressure));
+}
+
 } // namespace vellacor

@@ -23,4 +23,14 @@ double mgPerM3FromPpm(double ppm, double molecularWeight, double celsius, double
 // The concentration in ppm by volume of a gas at the given mg/m3.
 double ppmFromMgPerM3(double mgPerM3, double molecularWeight, double celsius, double pascals);
 
+// The same two conversions with the temperature and the pressure taken as
+// ratios to the standard state, one operation at a time in the order the odour
+// page's converted texts are defined by. They are not the molar-volume form
+// rearranged: the last bit differs for about half of all inputs, and near the
+// top of the double range one form overflows where the other does not
+// (1e308 ppm of a molecular weight of 17.031 converts here, and not by the
+// molar volume, whose product M × ppm comes first).
+double mgPerM3FromPpmByRatios(double ppm, double molecularWeight, double celsius, double pascals);
+double ppmFromMgPerM3ByRatios(double mgPerM3, double molecularWeight, double celsius, double pascals);
+
 } // namespace vellacor

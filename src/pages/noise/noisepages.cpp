@@ -3,6 +3,7 @@
 #include "form18.h"
 #include "form20.h"
 #include "form27.h"
+#include "form47.h"
 #include "form5.h"
 #include "registry.h"
 
@@ -15,6 +16,8 @@ void registerNoisePages(std::vector<PageInfo>& pages)
     pages.push_back(pageInfo<Form18>());
     pages.push_back(pageInfo<Form20>());
     pages.push_back(pageInfo<Form27>());
+    // 城市道路噪声 › 交通部 1996 年版预测模型
+    pages.push_back(pageInfo<Form47>({.colonEndedRows = true}));
 }
 
 } // namespace vellacor

@@ -1,0 +1,230 @@
+#include "averageradiatedlevel.h"
+
+#include "numbers.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+namespace vellacor {
+
+namespace averageradiatedlevel {
+namespace {
+
+// How each recompute orders its tests and what a failure writes.
+struct RecomputeOrder {
+    RadiatedLevelRecompute recompute;
+    bool sharesFirst;            // shares tested and summed before the other boxes are looked at
+    bool computesTrailerAsLarge; // knows TrailerAsLarge, and warns on NoLargeShare
+    bool warnsOnShares;          // a failed share test writes the share warning
+    bool warnsOnOtherValues;     // so does a failed test of the other boxes
+    bool echoesEveryClass;       // the 汽车列车 echo row on three classes too, its share empty
+};
+
+constexpr RecomputeOrder recomputeOrders[] = {
+    {RadiatedLevelRecompute::Reference, false, false, true, true, false},
+    {RadiatedLevelRecompute::Silent, false, false, false, false, false},
+    {RadiatedLevelRecompute::SharesFirst, true, false, false, false, true},
+    {RadiatedLevelRecompute::LargeAndTrailer, true, true, true, false, true},
+};
+
+const RecomputeOrder& recomputeOrder(RadiatedLevelRecompute recompute)
+{
+    const RecomputeOrder& order = recomputeOrders[static_cast<std::size_t>(recompute)];
+    Q_ASSERT(order.recompute == recompute);
+    return order;
+}
+
+// The classes with an hourly volume, a speed and a level of their own, with
+// the level a + b × speed of each.
+struct RadiatedClassRow {
+    VehicleClass vehicleClass;
+    QStringView volumeLabel;
+    QStringView speedLabel;
+    double a;
+    double b;
+};
+
+constexpr RadiatedClassRow radiatedClasses[] = {
+    {VehicleClass::Small, u"小型车车流量：", u"小型车平均车速：", 59.3, 0.23},
+    {VehicleClass::Medium, u"中型车车流量：", u"中型车平均车速：", 62.3, 0.32},
+    {VehicleClass::Large, u"大型车车流量：", u"大型车平均车速：", 77.2, 0.18},
+};
+constexpr std::size_t radiatedClassCount = std::size(radiatedClasses);
+constexpr std::size_t smallIndex = 0, mediumIndex = 1, largeIndex = 2;
+
+constexpr double designSpeedOfReference = 120; // km/h
+constexpr double correctedBelowSmallShare = 50; // percent
+constexpr double speedCorrectionBase = 0.7;
+constexpr double largeToMediumSpeed = 0.8;
+constexpr double nightToDaySpeed = 0.8;
+constexpr double smallVolumeMin = 70, smallVolumeMax = 3000;
+constexpr double mediumVolumeMin = 25, mediumVolumeMax = 2000;
+
+// Whether the boxes beside the shares hold text, and numbers a run accepts.
+bool roadBoxesFilled(const TrafficMix& mix)
+{
+    for (const QString* text : {&mix.relativeVolume, &mix.designSpeed, &mix.dayRatio, &mix.nightRatio, &mix.dayHours})
+        if (text->isEmpty())
+            return false;
+    return true;
+}
+
+bool roadBoxesPassValueTest(const TrafficMix& mix)
+{
+    for (const QString* text : {&mix.relativeVolume, &mix.designSpeed, &mix.dayRatio, &mix.nightRatio})
+        if (!isNumericText(*text) || !(parseValue(*text) > 0))
+            return false;
+    return isValidDayHours(mix.dayHours);
+}
+
+// One run of the model, computed whole before a row is written.
+struct ModelRun {
+    double absoluteVolume = 0;
+    std::array<double, radiatedClassCount> dayVolume{};
+    bool volumesInRange = false;
+    std::array<double, radiatedClassCount> daySpeed{};
+    std::array<double, radiatedClassCount> dayLevel{};
+    std::array<double, radiatedClassCount> nightLevel{};
+    bool finite = false;
+};
+
+bool allFinite(const std::array<double, radiatedClassCount>& values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
+
+ModelRun runModel(const TrafficMix& mix, ShareEntryPattern pattern)
+{
+    ModelRun run;
+    const double n = absoluteTrafficVolume(mix, pattern);
+    run.absoluteVolume = n;
+    for (std::size_t i = 0; i < radiatedClassCount; ++i)
+        run.dayVolume[i] = hourlyClassVolume(mix, n, radiatedClasses[i].vehicleClass, TrafficPeriod::Day);
+    if (!std::isfinite(n) || !allFinite(run.dayVolume))
+        return run;
+    const double small = run.dayVolume[smallIndex], medium = run.dayVolume[mediumIndex];
+    run.volumesInRange =
+        small >= smallVolumeMin && small <= smallVolumeMax && medium >= mediumVolumeMin && medium <= mediumVolumeMax;
+    if (!run.volumesInRange) {
+        run.finite = true;
+        return run;
+    }
+
+    // The orders below are those of the model as published: the power first,
+    // then the coefficient, the design speed and the reference speed, the
+    // small-share correction last.
+    const double v = parseValue(mix.designSpeed);
+    const double d = parseValue(mix.dayRatio), nightPart = parseValue(mix.nightRatio);
+    const double h = parseValue(mix.dayHours);
+    double smallSpeed = 237 * std::pow(small, -0.1602) * v / designSpeedOfReference;
+    if (mix.share(VehicleClass::Small) < correctedBelowSmallShare) {
+        // 0.7 to the power of 1 plus the whole hundreds by which the small
+        // volume falls short of the volume a 50 % share would give.
+        const double exponent = std::floor(1 + (0.5 * n * d / (d + nightPart) / h - small) / 100);
+        smallSpeed = smallSpeed * std::pow(speedCorrectionBase, exponent);
+    }
+    const double mediumSpeed = 212 * std::pow(medium, -0.1747) * v / designSpeedOfReference;
+    run.daySpeed = {smallSpeed, mediumSpeed, mediumSpeed * largeToMediumSpeed};
+    for (std::size_t i = 0; i < radiatedClassCount; ++i) {
+        const RadiatedClassRow& row = radiatedClasses[i];
+        run.dayLevel[i] = row.a + row.b * run.daySpeed[i];
+        // b × 0.8 is formed first: the night level of the day speed.
+        run.nightLevel[i] = row.a + (row.b * nightToDaySpeed) * run.daySpeed[i];
+    }
+    run.finite = allFinite(run.daySpeed) && allFinite(run.dayLevel) && allFinite(run.nightLevel);
+    return run;
+}
+
+void writeModelRun(ResultRows& rows, const TrafficMix& mix, const ModelRun& run, bool truckTrailerLine)
+{
+    rows.section(heading::basicInfo);
+    addTrafficMixEchoLines(rows, mix, truckTrailerLine);
+    rows.section(u"中间变量");
+    rows.row(QStringLiteral("绝对交通量：") + formatFixed(run.absoluteVolume, "0") + QStringLiteral(" 车次/日；"));
+    for (std::size_t i = 0; i < radiatedClassCount; ++i)
+        rows.row(radiatedClasses[i].volumeLabel.toString() + formatFixed(run.dayVolume[i], "0") +
+                 QStringLiteral(" 车次/小时(昼)；"));
+    if (!run.volumesInRange) {
+        // The warning follows the volume rows directly, without an empty row.
+        rows.row(sectionHeading(heading::warning));
+        rows.row(QStringLiteral("请核实参数后重新输入："));
+        rows.row(QStringLiteral("小型车车流量需在 70～3000 车次/小时范围内。"));
+        rows.row(QStringLiteral("中型车车流量需在 25～2000 车次/小时范围内。"));
+        return;
+    }
+    for (std::size_t i = 0; i < radiatedClassCount; ++i) {
+        const bool last = i + 1 == radiatedClassCount;
+        rows.row(formatClassPairLine(radiatedClasses[i].speedLabel, run.daySpeed[i], run.daySpeed[i] * nightToDaySpeed,
+                                     "0.000", u" km/h(昼)，", last ? u" km/h(夜)。" : u" km/h(夜)；"));
+    }
+    rows.section(u"7.5 m 处参考点的平均辐射噪声级");
+    for (std::size_t i = 0; i < radiatedClassCount; ++i) {
+        const bool last = i + 1 == radiatedClassCount;
+        rows.row(formatClassPairLine(vehicleClassRow(radiatedClasses[i].vehicleClass).caption, run.dayLevel[i],
+                                     run.nightLevel[i], "0.0", u" dB(昼)，", last ? u" dB(夜)。" : u" dB(夜)；"));
+    }
+}
+
+bool computable(ShareEntryPattern pattern, const RecomputeOrder& order)
+{
+    return pattern == ShareEntryPattern::FourClasses || pattern == ShareEntryPattern::ThreeClasses ||
+           (pattern == ShareEntryPattern::TrailerAsLarge && order.computesTrailerAsLarge);
+}
+
+} // namespace
+} // namespace averageradiatedlevel
+
+ResultRows averageRadiatedLevelRows(const TrafficMix& mix, RadiatedLevelRecompute recompute)
+{
+    using namespace averageradiatedlevel;
+    const RecomputeOrder& order = recomputeOrder(recompute);
+    ResultRows rows;
+    auto fail = [&rows](bool warns) {
+        if (warns)
+            rows.warning({trafficmix::verifyShares});
+        return rows;
+    };
+
+    const ShareEntryPattern pattern = shareEntryPattern(mix);
+    if (!computable(pattern, order))
+        return fail(pattern == ShareEntryPattern::NoLargeShare && order.computesTrailerAsLarge);
+
+    if (order.sharesFirst) {
+        if (!sharesPassValueTest(mix, pattern))
+            return fail(order.warnsOnShares);
+    } else {
+        if (!roadBoxesFilled(mix))
+            return rows;
+        if (!sharesPassValueTest(mix, pattern) || !roadBoxesPassValueTest(mix))
+            return fail(order.warnsOnShares);
+    }
+
+    const ShareSum sum = checkShareSum(mix, pattern, rows);
+    if (sum.outcome == ShareSumOutcome::OtherSum)
+        return rows;
+    // Only shares at the edge of the double range sum beyond it.
+    if (sum.outcome == ShareSumOutcome::NotFinite)
+        return fail(order.warnsOnShares);
+
+    if (order.sharesFirst) {
+        if (!roadBoxesFilled(mix))
+            return rows;
+        if (!roadBoxesPassValueTest(mix))
+            return fail(order.warnsOnOtherValues);
+    }
+
+    // Figures at the edge of the double range pass every test and still carry
+    // a volume, a speed or a level beyond it: refused as a value that fails
+    // its test, before any row is written.
+    const ModelRun run = runModel(mix, pattern);
+    if (!run.finite)
+        return fail(order.warnsOnOtherValues);
+    writeModelRun(rows, mix, run, pattern == ShareEntryPattern::FourClasses || order.echoesEveryClass);
+    return rows;
+}
+
+} // namespace vellacor
