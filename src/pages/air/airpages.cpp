@@ -1,6 +1,10 @@
 #include "airpages.h"
 
 #include "form13.h"
+#include "form15.h"
+#include "form16.h"
+#include "form21.h"
+#include "form22.h"
 #include "form24.h"
 #include "form28.h"
 #include "form29.h"
@@ -25,6 +29,10 @@ void registerAirPages(std::vector<PageInfo>& pages)
     pages.push_back(pageInfo<Form6>({.headlessLastBlock = true, .colonEndedRows = true}));
     pages.push_back(pageInfo<Form24>());
     pages.push_back(pageInfo<Form30>());
+    pages.push_back(pageInfo<Form22>({.colonEndedRows = true}));
+    pages.push_back(pageInfo<Form21>());
+    pages.push_back(pageInfo<Form15>());
+    pages.push_back(pageInfo<Form16>());
     pages.push_back(pageInfo<Form28>());
     pages.push_back(pageInfo<Form29>());
     pages.push_back(pageInfo<Form31>());
