@@ -16,7 +16,6 @@ void registerNoisePages(std::vector<PageInfo>& pages)
     pages.push_back(pageInfo<Form18>());
     pages.push_back(pageInfo<Form20>());
     pages.push_back(pageInfo<Form27>());
-    // 城市道路噪声 › 交通部 1996 年版预测模型
     pages.push_back(pageInfo<Form47>({.colonEndedRows = true}));
 }
 
