@@ -1,5 +1,6 @@
 #include "airpages.h"
 
+#include "form25.h"
 #include "form28.h"
 #include "form29.h"
 #include "form31.h"
@@ -13,6 +14,8 @@ namespace vellacor {
 // The pages of the 气 menu, in its order.
 void registerAirPages(std::vector<PageInfo>& pages)
 {
+    // 卫生防护距离
+    pages.push_back(pageInfo<Form25>());
     // VOC content of coatings, adhesives and cleaning agents
     pages.push_back(pageInfo<Form28>());
     pages.push_back(pageInfo<Form29>());
