@@ -3,6 +3,7 @@
 #include "notespanel.h"
 #include "pageharness.h"
 #include "pageoperations.h"
+#include "protectiondistancerows.h"
 #include "qtprinters.h"
 #include "resultlist.h"
 #include "systemcolour.h"
@@ -28,23 +29,13 @@ QString text(const char16_t* s) { return QString::fromUtf16(s); }
 
 QCheckBox* check1(const PageHarness& h) { return h.control<QCheckBox>(QStringLiteral("Check1")); }
 
-QStringList resultRows(const QString& wind, const QString& type, const QString& qc, const QString& cm,
-                       const QString& r, const QStringList& coefficients, const QString& initial, const QString& final)
+// Types the three figures, as a user does, key by key.
+void typeFigures(PageHarness& h, const QString& qc, const QString& cm, const QString& r)
 {
-    return {QStringLiteral("〔基本情况〕"),
-            QStringLiteral("区域近 5 年平均风速：") + wind + QStringLiteral(" ；"),
-            QStringLiteral("大气污染源构成类型：") + type + QStringLiteral(" ；"),
-            QStringLiteral("污染物无组织排放量：") + qc + QStringLiteral(" kg/h ；"),
-            QStringLiteral("有害污染物容许浓度：") + cm + QStringLiteral(" mg/m3 ；"),
-            QStringLiteral("无组织排放源等效半径：") + r + QStringLiteral(" m ；"),
-            QStringLiteral("系数 A = ") + coefficients[0] + QStringLiteral(" ；"),
-            QStringLiteral("系数 B = ") + coefficients[1] + QStringLiteral(" ；"),
-            QStringLiteral("系数 C = ") + coefficients[2] + QStringLiteral(" ；"),
-            QStringLiteral("系数 D = ") + coefficients[3] + QStringLiteral(" 。"),
-            QString(),
-            QStringLiteral("〔核算结果〕"),
-            QStringLiteral("卫生防护距离初值：") + initial + QStringLiteral(" m ；"),
-            QStringLiteral("卫生防护距离终值：") + final + QStringLiteral(" m 。")};
+    h.type(QStringLiteral("Text1"), qc);
+    h.type(QStringLiteral("Text2"), cm);
+    if (!r.isEmpty())
+        h.type(QStringLiteral("Text3"), r);
 }
 
 // Which of the two radius inputs is open: the box, its background, its
@@ -127,23 +118,20 @@ TEST(Form25, TypesOneCaseOfEachWindClass)
         PageHarness h(QStringLiteral("Form25"));
         h.pick(QStringLiteral("Combo1"), c.wind);
         h.pick(QStringLiteral("Combo2"), c.type);
-        h.type(QStringLiteral("Text1"), text(c.qc));
-        h.type(QStringLiteral("Text2"), text(c.cm));
+        typeFigures(h, text(c.qc), text(c.cm), QString());
         EXPECT_TRUE(h.rows().isEmpty());
         h.type(QStringLiteral("Text3"), text(c.r));
         const QString wind = h.control<ChoiceList>(QStringLiteral("Combo1"))->currentText();
         const QString type = h.control<ChoiceList>(QStringLiteral("Combo2"))->currentText();
-        EXPECT_EQ(h.rows(), resultRows(wind, type, text(c.qc), text(c.cm), text(c.r),
-                                       text(c.coefficients).split(u' '), text(c.initial), text(c.final)));
+        EXPECT_EQ(h.rows(), test::protectionDistanceResultRows(wind, type, text(c.qc), text(c.cm), text(c.r),
+                                                               text(c.coefficients), text(c.initial), text(c.final)));
     }
 }
 
 TEST(Form25, EveryChoiceRecomputes)
 {
     PageHarness h(QStringLiteral("Form25"));
-    h.type(QStringLiteral("Text1"), QStringLiteral("1"));
-    h.type(QStringLiteral("Text2"), QStringLiteral("1"));
-    h.type(QStringLiteral("Text3"), QStringLiteral("10"));
+    typeFigures(h, u"1"_s, u"1"_s, u"10"_s);
     const QStringList first = h.rows();
     ASSERT_EQ(first.size(), 14);
     // Below 2 m/s the source type changes the echo alone.
@@ -158,17 +146,13 @@ TEST(Form25, EveryChoiceRecomputes)
     h.write(QStringLiteral("Text1"), QStringLiteral("500"));
     h.write(QStringLiteral("Text2"), QStringLiteral("0.01"));
     h.write(QStringLiteral("Text3"), QStringLiteral("100"));
-    EXPECT_EQ(h.rows(), QStringList({u"〔警告〕"_s, u"卫生防护距离初值大于 25 km ；"_s,
-                                     u"计算结果已超出大气环评一级评价工作等级的评价范围；"_s,
-                                     u"请核实参数后重新输入。"_s}));
+    EXPECT_EQ(h.rows(), test::protectionDistanceWarningRows);
 }
 
 TEST(Form25, StaysSilentOnAnyBadFigure)
 {
     PageHarness h(QStringLiteral("Form25"));
-    h.type(QStringLiteral("Text1"), QStringLiteral("5"));
-    h.type(QStringLiteral("Text2"), QStringLiteral("0.1"));
-    h.type(QStringLiteral("Text3"), QStringLiteral("40"));
+    typeFigures(h, u"5"_s, u"0.1"_s, u"40"_s);
     ASSERT_EQ(h.rows().size(), 14);
     for (const char* name : {"Text1", "Text2", "Text3"}) {
         const QString box = QString::fromLatin1(name);
@@ -193,8 +177,7 @@ TEST(Form25, DerivesTheRadiusFromTheFloorArea)
         {u"0.00007", u"0.00"}, {u"0", u""}, {u"-100", u""}, {u"abc", u""}, {u"100m", u""},
     };
     PageHarness h(QStringLiteral("Form25"));
-    h.type(QStringLiteral("Text1"), QStringLiteral("5"));
-    h.type(QStringLiteral("Text2"), QStringLiteral("0.1"));
+    typeFigures(h, u"5"_s, u"0.1"_s, QString());
     check1(h)->click();
     for (const Case& c : cases) {
         SCOPED_TRACE(text(c.area).toStdString());
@@ -220,9 +203,7 @@ TEST(Form25, DerivesTheRadiusFromTheFloorArea)
 TEST(Form25, TickingAndUntickingSwitchTheRadiusInput)
 {
     PageHarness h(QStringLiteral("Form25"));
-    h.type(QStringLiteral("Text1"), QStringLiteral("5"));
-    h.type(QStringLiteral("Text2"), QStringLiteral("0.1"));
-    h.type(QStringLiteral("Text3"), QStringLiteral("40"));
+    typeFigures(h, u"5"_s, u"0.1"_s, u"40"_s);
     ASSERT_EQ(h.rows().size(), 14);
 
     check1(h)->click();
@@ -263,9 +244,7 @@ TEST(Form25, ClickingARowCopiesEveryRow)
 {
     PageHarness h(QStringLiteral("Form25"));
     h.pick(QStringLiteral("Combo1"), 1);
-    h.type(QStringLiteral("Text1"), QStringLiteral("0.1"));
-    h.type(QStringLiteral("Text2"), QStringLiteral("1"));
-    h.type(QStringLiteral("Text3"), QStringLiteral("5"));
+    typeFigures(h, u"0.1"_s, u"1"_s, u"5"_s);
     h.clickRow(0);
     EXPECT_EQ(h.desktop().clipboard,
               u"〔基本情况〕\r\n区域近 5 年平均风速：2～4 m/s ；\r\n大气污染源构成类型：Ⅰ 类 ；\r\n"

@@ -1,5 +1,6 @@
 #include "air/protectiondistance.h"
 #include "numbers.h"
+#include "protectiondistancerows.h"
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -9,14 +10,12 @@
 
 using namespace vellacor;
 using namespace Qt::StringLiterals;
+using vellacor::test::protectionDistanceResultRows;
+using vellacor::test::protectionDistanceWarningRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace protectiondistance_test {
 namespace {
-
-const QStringList warningRows = {QStringLiteral("〔警告〕"), QStringLiteral("卫生防护距离初值大于 25 km ；"),
-                                 QStringLiteral("计算结果已超出大气环评一级评价工作等级的评价范围；"),
-                                 QStringLiteral("请核实参数后重新输入。")};
 
 ProtectionDistanceInput pageInput(int wind, int type, const QString& qc, const QString& cm, const QString& r)
 {
@@ -209,23 +208,9 @@ TEST(ProtectionDistanceRows, ReproduceTheWorkedExamples)
         const QString qc = QString::fromUtf16(e.qc), cm = QString::fromUtf16(e.cm), r = QString::fromUtf16(e.r);
         SCOPED_TRACE((QString::number(e.wind) + u' ' + QString::number(e.type) + u' ' + qc + u' ' + cm + u' ' + r)
                          .toStdString());
-        const QStringList k = QString::fromUtf16(e.coefficients).split(u' ');
-        const QStringList expected = {
-            QStringLiteral("〔基本情况〕"),
-            QStringLiteral("区域近 5 年平均风速：") + windClassEntries[e.wind].toString() + QStringLiteral(" ；"),
-            QStringLiteral("大气污染源构成类型：") + sourceTypeEntries[e.type].toString() + QStringLiteral(" ；"),
-            QStringLiteral("污染物无组织排放量：") + qc + QStringLiteral(" kg/h ；"),
-            QStringLiteral("有害污染物容许浓度：") + cm + QStringLiteral(" mg/m3 ；"),
-            QStringLiteral("无组织排放源等效半径：") + r + QStringLiteral(" m ；"),
-            QStringLiteral("系数 A = ") + k[0] + QStringLiteral(" ；"),
-            QStringLiteral("系数 B = ") + k[1] + QStringLiteral(" ；"),
-            QStringLiteral("系数 C = ") + k[2] + QStringLiteral(" ；"),
-            QStringLiteral("系数 D = ") + k[3] + QStringLiteral(" 。"),
-            QString(),
-            QStringLiteral("〔核算结果〕"),
-            QStringLiteral("卫生防护距离初值：") + QString::fromUtf16(e.initial) + QStringLiteral(" m ；"),
-            QStringLiteral("卫生防护距离终值：") + QString::fromUtf16(e.final) + QStringLiteral(" m 。"),
-        };
+        const QStringList expected = protectionDistanceResultRows(
+            windClassEntries[e.wind].toString(), sourceTypeEntries[e.type].toString(), qc, cm, r,
+            QString::fromUtf16(e.coefficients), QString::fromUtf16(e.initial), QString::fromUtf16(e.final));
         EXPECT_EQ(protectionDistanceRows(pageInput(e.wind, e.type, qc, cm, r)).rows(), expected);
         const auto found = searchProtectionDistance(coefficientRow(*distanceRowFor(e.wind, e.type)), parseValue(qc),
                                                     parseValue(cm), parseValue(r));
@@ -236,15 +221,15 @@ TEST(ProtectionDistanceRows, ReproduceTheWorkedExamples)
 
 TEST(ProtectionDistanceRows, BeyondTwentyFiveKilometresAreTheWarningAlone)
 {
-    EXPECT_EQ(protectionDistanceRows(pageInput(0, 0, u"45"_s, u"0.01"_s, u"50"_s)).rows(), warningRows);
+    EXPECT_EQ(protectionDistanceRows(pageInput(0, 0, u"45"_s, u"0.01"_s, u"50"_s)).rows(), protectionDistanceWarningRows);
     for (int wind = 0; wind < 3; ++wind) {
         for (int type = 0; type < 3; ++type) {
-            EXPECT_EQ(protectionDistanceRows(pageInput(wind, type, u"500"_s, u"0.01"_s, u"100"_s)).rows(), warningRows)
+            EXPECT_EQ(protectionDistanceRows(pageInput(wind, type, u"500"_s, u"0.01"_s, u"100"_s)).rows(), protectionDistanceWarningRows)
                 << wind << ' ' << type;
         }
     }
     // A ratio too large for a double is beyond 25 km as well.
-    EXPECT_EQ(protectionDistanceRows(pageInput(1, 0, u"1e300"_s, u"1e-300"_s, u"5"_s)).rows(), warningRows);
+    EXPECT_EQ(protectionDistanceRows(pageInput(1, 0, u"1e300"_s, u"1e-300"_s, u"5"_s)).rows(), protectionDistanceWarningRows);
 }
 
 TEST(ProtectionDistanceRows, StaySilentOnAnEmptyOrBadFigureOrNoChoice)
