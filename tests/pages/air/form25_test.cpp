@@ -186,8 +186,9 @@ TEST(Form25, DerivesTheRadiusFromTheFloorArea)
         const bool listed = !h.rows().isEmpty();
         EXPECT_EQ(listed, !text(c.radius).isEmpty() && text(c.radius) != u"0.00");
         // The search takes the radius as shown.
-        if (listed)
+        if (listed) {
             EXPECT_EQ(h.rows().value(5), u"无组织排放源等效半径："_s + text(c.radius) + u" m ；"_s);
+        }
     }
     h.write(QStringLiteral("Text4"), QStringLiteral("100"));
     const QStringList fromArea = h.rows();
