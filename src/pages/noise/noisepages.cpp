@@ -1,5 +1,6 @@
 #include "noisepages.h"
 
+#include "form46.h"
 #include "form47.h"
 #include "registry.h"
 
@@ -10,6 +11,7 @@ void registerNoisePages(std::vector<PageInfo>& pages)
 {
     // 城市道路噪声 › 交通部 1996 年版预测模型
     pages.push_back(pageInfo<Form47>({.colonEndedRows = true}));
+    pages.push_back(pageInfo<Form46>());
 }
 
 } // namespace vellacor
