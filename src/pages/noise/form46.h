@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculatorpage.h"
+#include "roadnoisepage.h"
 
 namespace vellacor {
 
@@ -11,7 +11,7 @@ enum class VehicleClass;
 // single small, medium and large vehicle at the 7.5 m reference point, by day
 // and by night, from the relative traffic volume, the vehicle shares and the
 // road's design parameters, with the gradient and pavement corrections.
-class Form46 final : public CalculatorPage {
+class Form46 final : public RoadNoisePage {
     Q_OBJECT
 public:
     static inline const QString windowName = QStringLiteral("Form46");
@@ -35,33 +35,6 @@ private:
     // The day hours: the night hours follow them, then the recompute.
     void Text14_Change();
 
-    Frame* Frame1;
-    QLabel* Label1;
-    QLineEdit* Text1;
-    QLabel* Label2;
-    LineShape* Line1;
-    LineShape* Line2;
-    LineShape* Line3;
-    LineShape* Line4;
-    LineShape* Line5;
-    QLabel* Label11;
-    QLabel* Label12;
-    QLabel* Label3;
-    QLineEdit* Text2;
-    QLabel* Label4;
-    QLineEdit* Text6;
-    QLabel* Label5;
-    QLineEdit* Text3;
-    QLabel* Label6;
-    QLineEdit* Text7;
-    QLabel* Label7;
-    QLineEdit* Text4;
-    QLabel* Label8;
-    QLineEdit* Text8;
-    QLabel* Label9;
-    QLineEdit* Text5;
-    QLabel* Label10;
-    QLineEdit* Text9;
     Frame* Frame2;
     QLabel* Label13;
     QLineEdit* Text10;

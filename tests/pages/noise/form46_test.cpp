@@ -6,6 +6,7 @@
 #include "pageoperations.h"
 #include "placeholderbox.h"
 #include "qtprinters.h"
+#include "roadnoisepagechecks.h"
 #include "registry.h"
 #include "resultlist.h"
 #include "resultrows.h"
@@ -23,29 +24,15 @@
 #include <initializer_list>
 
 using namespace vellacor;
-using vellacor::test::BoxText;
-using vellacor::test::PageHarness;
-using vellacor::test::threeClassExample;
+using namespace vellacor::test;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form46_test {
 namespace {
 
 const QString page = QStringLiteral("Form46");
-const QStringList shareWarning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实各车型比例后重新输入。")};
-const QStringList parameterWarning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
 
 QString name(const char* n) { return QString::fromLatin1(n); }
-
-// Types a box's text as the user does: the caret in, the old text deleted, the figures typed.
-void retype(PageHarness& h, const char* box, const QString& text)
-{
-    h.type(name(box), QString());
-    QLineEdit* b = h.box(name(box));
-    b->selectAll();
-    QTest::keyClick(b, Qt::Key_Delete);
-    QTest::keyClicks(b, text);
-}
 
 void typeBoxes(PageHarness& h, std::initializer_list<BoxText> boxes)
 {
@@ -80,26 +67,8 @@ TEST(Form46, OpensInItsStartState)
     EXPECT_EQ(h.page().windowTitle(), u"单车行驶辐射噪声级（交通部 2006 年版模型）");
     EXPECT_TRUE(h.rows().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), h.box(name("Text1")));
-    const struct {
-        const char* box;
-        const char16_t* hint;
-    } hints[] = {{"Text12", u"昼间"}, {"Text13", u"夜间"}, {"Text14", u"昼间"}};
-    for (const auto& hint : hints) {
-        auto* box = h.control<PlaceholderBox>(name(hint.box));
-        EXPECT_EQ(box->text(), QString::fromUtf16(hint.hint)) << hint.box;
-        EXPECT_EQ(box->textColour(), systemColour(SystemColour::GreyText)) << hint.box;
-        EXPECT_TRUE(box->isEnabled()) << hint.box;
-    }
-    const struct {
-        const char* box;
-        const char16_t* text;
-    } greyed[] = {{"Text6", u"1"}, {"Text7", u"1.5"}, {"Text8", u"2.5"}, {"Text9", u"4"}, {"Text15", u"夜间"}};
-    for (const auto& g : greyed) {
-        QLineEdit* box = h.box(name(g.box));
-        EXPECT_EQ(box->text(), QString::fromUtf16(g.text)) << g.box;
-        EXPECT_FALSE(box->isEnabled()) << g.box;
-        EXPECT_EQ(inputBackground(box), systemColour(SystemColour::Menu)) << g.box;
-    }
+    expectHints(h, {{"Text12", u"昼间"}, {"Text13", u"夜间"}, {"Text14", u"昼间"}});
+    expectGreyed(h, {{"Text6", u"1"}, {"Text7", u"1.5"}, {"Text8", u"2.5"}, {"Text9", u"4"}, {"Text15", u"夜间"}});
     // The night hours keep the default text colour.
     EXPECT_EQ(h.box(name("Text15"))->palette().color(QPalette::Active, QPalette::Text),
               QApplication::palette().color(QPalette::Active, QPalette::Text));
@@ -135,12 +104,7 @@ TEST(Form46, OpensInItsStartState)
 
     // Tab skips the factor boxes and the night hours; the hint boxes clear and
     // come back on the way without writing a row.
-    QStringList walk;
-    for (int i = 0; i < 12; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        walk.append(QApplication::focusWidget()->objectName());
-    }
-    EXPECT_EQ(walk.join(u' '), u"Text2 Text3 Text4 Text5 Text10 Text11 Text12 Text13 Text14 Combo1 Combo2 List1");
+    EXPECT_EQ(tabWalk(12), u"Text2 Text3 Text4 Text5 Text10 Text11 Text12 Text13 Text14 Combo1 Combo2 List1");
     EXPECT_EQ(h.box(name("Text14"))->text(), u"昼间");
     EXPECT_EQ(h.box(name("Text15"))->text(), u"夜间");
     // Leaving 大型车 and 汽车列车 empty warns only when one of them changes.
@@ -158,18 +122,12 @@ TEST(Form46, TypingTheWorkedExampleShowsItsRowsAndAClickCopiesThem)
     EXPECT_EQ(expected[25], u"大型车：83.5 dB(昼)，83.2 dB(夜)。");
 
     h.clickRow(3);
-    const QString copied = expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
-    EXPECT_EQ(h.desktop().clipboard, copied);
-    EXPECT_TRUE(copied.contains(QStringLiteral("。\r\n\r\n〔中间变量〕")));
-    ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"已经复制至剪贴板。");
-    EXPECT_EQ(h.desktop().messages[0].title, u"提示");
-    EXPECT_EQ(h.desktop().messages[0].buttons, Desktop::Buttons::Ok);
-    EXPECT_EQ(h.desktop().messages[0].icon, Desktop::Icon::None);
+    expectCopied(h, expected);
+    // An empty row between sections is copied as an empty line.
+    EXPECT_TRUE(h.desktop().clipboard.contains(QStringLiteral("。\r\n\r\n〔中间变量〕")));
     // Moving the selection with the arrow keys copies again.
     QTest::keyClick(h.control<ResultList>(name("List1")), Qt::Key_Down);
-    EXPECT_EQ(h.desktop().messages.size(), 2);
-    EXPECT_EQ(h.desktop().clipboard, copied);
+    expectCopied(h, expected, 2);
 }
 
 TEST(Form46, EveryBindingComputesTheSameRowsFromValidInputs)
@@ -244,20 +202,7 @@ TEST(Form46, NightHoursFollowTheDayHours)
 TEST(Form46, HintBoxesClearOnFocusAndComeBackWhenLeftWithoutANumber)
 {
     PageHarness h(page);
-    const struct {
-        const char* box;
-        const char16_t* hint;
-    } hints[] = {{"Text12", u"昼间"}, {"Text13", u"夜间"}, {"Text14", u"昼间"}};
-    for (const auto& hint : hints) {
-        SCOPED_TRACE(hint.box);
-        auto* box = h.control<PlaceholderBox>(name(hint.box));
-        h.focus(name(hint.box));
-        EXPECT_EQ(box->text(), u"");
-        EXPECT_EQ(box->textColour(), systemColour(SystemColour::ButtonText));
-        h.focus(name("Text1"));
-        EXPECT_EQ(box->text(), QString::fromUtf16(hint.hint));
-        EXPECT_EQ(box->textColour(), systemColour(SystemColour::GreyText));
-    }
+    expectHintsClearAndComeBack(h, {{"Text12", u"昼间"}, {"Text13", u"夜间"}, {"Text14", u"昼间"}}, "Text1");
     // Day hours typed, then emptied and left: the hint and no night hours.
     h.focus(name("Text14"));
     QTest::keyClicks(h.box(name("Text14")), QStringLiteral("16"));
@@ -376,8 +321,7 @@ TEST(Form46, SharesAreSummedBeforeTheRoadBoxesAreLookedAt)
 {
     PageHarness h(page);
     typeBoxes(h, {{"Text2", u"60"}, {"Text3", u"25"}, {"Text4", u"10"}, {"Text5", u"4"}});
-    const QStringList sum99 = {QStringLiteral("〔警告〕"), QStringLiteral("各车型比例之和：99 % ；"),
-                               QStringLiteral("请核实各车型比例后重新输入。")};
+    const QStringList sum99 = shareSumWarning("99");
     EXPECT_EQ(h.rows(), sum99);
     retype(h, "Text2", QStringLiteral("60"));
     EXPECT_EQ(h.rows(), sum99);

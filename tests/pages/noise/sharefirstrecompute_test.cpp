@@ -8,20 +8,11 @@
 #include <vector>
 
 using namespace vellacor;
-using vellacor::test::BoxText;
-using vellacor::test::fourClassExample;
-using vellacor::test::openedSingleVehiclePage;
-using vellacor::test::setBox;
-using vellacor::test::singleVehicleInput;
-using vellacor::test::threeClassExample;
-using vellacor::test::trailerAsLargeExample;
+using namespace vellacor::test;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace sharefirstrecompute_test {
 namespace {
-
-const QStringList shareWarning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实各车型比例后重新输入。")};
-const QStringList parameterWarning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
 
 // What a run leaves: nothing, the share warning, the share-sum warning with
 // the sum it shows, the parameter warning, or the sections.

@@ -10,24 +10,12 @@
 #include <vector>
 
 using namespace vellacor;
-using vellacor::test::BoxText;
-using vellacor::test::fourClassExample;
-using vellacor::test::setBox;
-using vellacor::test::singleVehicleInput;
-using vellacor::test::threeClassExample;
+using namespace vellacor::test;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace singlevehiclenoise_test {
 namespace {
 
-const QStringList shareWarning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实各车型比例后重新输入。")};
-const QStringList parameterWarning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
-
-QStringList shareSumWarning(const char* sum)
-{
-    return {QStringLiteral("〔警告〕"), QStringLiteral("各车型比例之和：") + QString::fromLatin1(sum) + QStringLiteral(" % ；"),
-            QStringLiteral("请核实各车型比例后重新输入。")};
-}
 
 SingleVehicleNoiseInput changed(SingleVehicleNoiseInput in, std::initializer_list<BoxText> boxes)
 {
