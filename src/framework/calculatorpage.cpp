@@ -57,7 +57,7 @@ void CalculatorPage::focusFirstControl()
     if (caretPlaced_)
         return;
     for (QWidget* control : tabOrder_) {
-        if (control->isEnabled() && control->isVisibleTo(this)) {
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisibleTo(this)) {
             putCaret(control, Qt::TabFocusReason);
             return;
         }
@@ -186,9 +186,11 @@ void CalculatorPage::setTabPositions(const QList<TabPosition>& positions)
         tabSequence_.removeOne(given.control);
         tabSequence_.insert(std::clamp<qsizetype>(given.position, 0, tabSequence_.size()), given.control);
     }
+    // Every control that can take the focus has its place, a Tab stop or not
+    // at the moment: an option of a group is one only while it is chosen.
     tabOrder_.clear();
     for (QWidget* control : std::as_const(tabSequence_)) {
-        if (control->focusPolicy() & Qt::TabFocus)
+        if (control->focusPolicy() != Qt::NoFocus)
             tabOrder_.append(control);
     }
     for (qsizetype i = 1; i < tabOrder_.size(); ++i)

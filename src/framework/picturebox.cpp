@@ -26,4 +26,12 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event)
         Q_EMIT clicked();
 }
 
+QPixmap transparentPicture(QSize size, qreal devicePixelRatio)
+{
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
 } // namespace vellacor

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QPixmap>
 
 namespace vellacor {
 
@@ -21,5 +22,9 @@ protected:
 private:
     bool pressed_ = false;
 };
+
+// A transparent picture of the size given in pixels, at the screen's density,
+// for a page to draw its picture into.
+QPixmap transparentPicture(QSize size, qreal devicePixelRatio);
 
 } // namespace vellacor

@@ -116,9 +116,9 @@ std::optional<QString> rowGrammarError(const QStringList& rows, RowGrammarAllowa
         const bool headless = allowances.headlessLastBlock && rows[i - 1].isEmpty() && i - 1 == lastEmpty;
         if (rows[i - 1].isEmpty() && !headless)
             return QStringLiteral("row %1 follows an empty row but is no heading: ").arg(i) + row;
-        const bool introduces =
-            allowances.colonEndedRows && row.endsWith(u'：') && i + 1 < rows.size() && !rows[i + 1].isEmpty();
-        if (!row.endsWith(u'；') && !row.endsWith(u'。') && !introduces)
+        const bool introduces = allowances.colonEndedRows && row.endsWith(u'：') && i + 1 < rows.size() &&
+                                !rows[i + 1].isEmpty() && !isHeading(rows[i + 1]);
+        if (!allowances.unendedRows && !row.endsWith(u'；') && !row.endsWith(u'。') && !introduces)
             return QStringLiteral("row %1 has no row ending: ").arg(i) + row;
     }
     return std::nullopt;

@@ -96,15 +96,20 @@ struct RowGrammarAllowances {
     bool headlessLastBlock = false;
     // The list may end in an empty row.
     bool endingEmptyRow = false;
-    // A row may end in a full-width colon when rows of its block follow it: a
-    // message that introduces them ("请核实参数后重新输入：").
+    // A row may end in "：" when the row after it, in the same block and no
+    // heading, completes it: a message that introduces the rows after it
+    // ("请核实参数后重新输入：", "2、假定蒸吨数、运行时间无误：").
     bool colonEndedRows = false;
+    // Rows need not end in a row ending: lines that name things (a lookup's
+    // answer) rather than state figures.
+    bool unendedRows = false;
 };
 
 // Where a filled list breaks the grammar every page keeps, or nothing when it
 // keeps it: a heading first; after each empty row a heading; no empty row at
 // the end; every other row ending in one of the row endings ("；" or "。",
-// with or without the blank before it). The last row of a section is not
+// with or without the blank before it) unless the page's rows go without.
+// The last row of a section is not
 // held to " 。": some rows end a section in "；" (a chosen entry, a duration
 // after a click in a page's list).
 std::optional<QString> rowGrammarError(const QStringList& rows, RowGrammarAllowances allowances = {});

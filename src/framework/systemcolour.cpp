@@ -23,6 +23,9 @@ QColor systemColour(SystemColour role)
         return palette.color(QPalette::Active, QPalette::ButtonText);
     case SystemColour::AppWorkspace:
         return palette.color(QPalette::Active, QPalette::Mid);
+    case SystemColour::ScrollBar:
+        // The palette has no scroll-bar track of its own; its midlight is the same light grey.
+        return palette.color(QPalette::Active, QPalette::Midlight);
     }
     return {};
 }

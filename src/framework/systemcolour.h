@@ -15,6 +15,7 @@ enum class SystemColour {
     GreyText,      // hint of a placeholder box
     ButtonText,    // text typed into a placeholder box
     AppWorkspace,  // the empty page area of the main window
+    ScrollBar,     // a light rule that sets a group of inputs apart
 };
 
 QColor systemColour(SystemColour role);

@@ -1,6 +1,7 @@
 #include "aboutpictures.h"
 
 #include "fonts.h"
+#include "picturebox.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -13,14 +14,6 @@ namespace {
 
 const QString brandName = QStringLiteral("Quillmarsh");
 const QColor brandColour(21, 96, 125);
-
-QPixmap blankPicture(QSize size, qreal devicePixelRatio)
-{
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
 
 // The largest bold font of at most the given pixel size in which the text fits the width.
 QFont fittedFont(QFont font, const QString& text, int pixelSize, int width)
@@ -35,7 +28,7 @@ QFont fittedFont(QFont font, const QString& text, int pixelSize, int width)
 
 QPixmap publisherLogo(qreal devicePixelRatio)
 {
-    QPixmap pixmap = blankPicture({348, 90}, devicePixelRatio);
+    QPixmap pixmap = transparentPicture({348, 90}, devicePixelRatio);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -76,7 +69,7 @@ QPixmap publisherLogo(qreal devicePixelRatio)
 
 QPixmap searchBanner(qreal devicePixelRatio)
 {
-    QPixmap pixmap = blankPicture({330, 90}, devicePixelRatio);
+    QPixmap pixmap = transparentPicture({330, 90}, devicePixelRatio);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -3,6 +3,7 @@
 #include "listbox.h"
 #include "numbers.h"
 #include "pageharness.h"
+#include "qtprinters.h"
 #include "placeholderbox.h"
 
 #include <QApplication>

@@ -121,6 +121,25 @@ TEST(RowGrammarError, AllowsOnlyWhatAPageDeclares)
     EXPECT_TRUE(rowGrammarError({h, r, colon}, {.colonEndedRows = true})) << "nothing follows it";
     EXPECT_TRUE(rowGrammarError({h, colon, e, h, r}, {.colonEndedRows = true})) << "its block ends there";
     EXPECT_TRUE(rowGrammarError({h, QStringLiteral("r:"), r}, {.colonEndedRows = true})) << "an ASCII colon";
+
+    const QStringList unended = {h, QStringLiteral("水体名称：鹤边涌"), e, QStringLiteral("〔水系层级〕"),
+                                 QStringLiteral("一级支流：白坭河")};
+    EXPECT_TRUE(rowGrammarError(unended, {.endingEmptyRow = true}));
+    EXPECT_FALSE(rowGrammarError(unended, {.unendedRows = true}));
+    // The rest of the grammar still holds.
+    EXPECT_TRUE(rowGrammarError({h, QStringLiteral("x"), e, QStringLiteral("y")}, {.unendedRows = true}));
+    EXPECT_TRUE(rowGrammarError({h, QStringLiteral("x"), e}, {.unendedRows = true}));
+
+    // A row ending in "：" only where the next row of its block completes it.
+    const QString item = QStringLiteral("2、假定蒸吨数、运行时间无误：");
+    const QString range = QStringLiteral("锅炉天然气用量的合理区间为：[25 , 100] 万m3 ；");
+    const QStringList advice = {h, r, e, h, item, range};
+    EXPECT_TRUE(rowGrammarError(advice));
+    EXPECT_FALSE(rowGrammarError(advice, {.colonEndedRows = true}));
+    EXPECT_TRUE(rowGrammarError({h, r, item}, {.colonEndedRows = true})) << "nothing completes it";
+    EXPECT_TRUE(rowGrammarError({h, item, e, h, r}, {.colonEndedRows = true})) << "its block ends";
+    EXPECT_TRUE(rowGrammarError({h, item, h, r}, {.colonEndedRows = true})) << "a heading follows";
+    EXPECT_TRUE(rowGrammarError({h, QStringLiteral("锅炉运行时间的合理区间为"), r}, {.colonEndedRows = true}));
 }
 
 } // namespace

@@ -7,10 +7,12 @@
 
 #include "calculatorpage.h"
 #include "choicelist.h"
+#include "entrylist.h"
 #include "listbox.h"
 #include "numbers.h"
 #include "optionbutton.h"
 #include "pageharness.h"
+#include "placeholderbox.h"
 #include "qtprinters.h"
 #include "resultlist.h"
 #include "resultrows.h"
@@ -115,6 +117,7 @@ public:
         options_ = p.findChildren<OptionButton*>();
         checkBoxes_ = p.findChildren<QCheckBox*>();
         buttons_ = p.findChildren<QPushButton*>();
+        entryLists_ = p.findChildren<EntryList*>();
     }
 
     PageHarness& harness() { return harness_; }
@@ -280,10 +283,53 @@ private:
                 if (!box->isEnabled())
                     break;
                 write(box, text);
-                check(box->objectName() + QStringLiteral(" = ") + shortened(text) + against);
+                const QString step = box->objectName() + QStringLiteral(" = ") + shortened(text) + against;
+                check(step);
+                pressEnterInEntryBoxes(step);
             }
+            chooseEntryLines(box->objectName() + QStringLiteral(" swept") + against);
             if (!baseline.isEmpty() && box->isEnabled())
                 write(box, baseline);
+        }
+    }
+
+    bool inUse(const QWidget* control) const
+    {
+        return control->isEnabled() && control->isVisibleTo(&harness_.page());
+    }
+
+    // Enter in each entry box: the text it holds goes into its list, or the
+    // list is cleared when the box is empty.
+    void pressEnterInEntryBoxes(const QString& step)
+    {
+        for (const EntryList* entries : std::as_const(entryLists_)) {
+            PlaceholderBox* box = entries->box();
+            if (!inUse(box))
+                continue;
+            QTest::keyClick(box, Qt::Key_Return);
+            check(step + QStringLiteral(", Enter in ") + box->objectName());
+        }
+    }
+
+    // A line of each entry list chosen with the mouse (the last), then one
+    // with the arrow key (the first); each goes from its list.
+    void chooseEntryLines(const QString& step)
+    {
+        for (const EntryList* entries : std::as_const(entryLists_)) {
+            ListBox* list = entries->list();
+            if (!inUse(list) || list->count() == 0)
+                continue;
+            const QString last = QString::number(list->count() - 1);
+            list->scrollToBottom();
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(list->count() - 1)).center());
+            check(step + QStringLiteral(", line ") + last + QStringLiteral(" of ") + list->objectName() +
+                  QStringLiteral(" clicked"));
+            if (!inUse(list) || list->count() == 0)
+                continue;
+            list->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(list, Qt::Key_Down);
+            check(step + QStringLiteral(", Down in ") + list->objectName());
         }
     }
 
@@ -327,6 +373,7 @@ private:
     QList<OptionButton*> options_;
     QList<QCheckBox*> checkBoxes_;
     QList<QPushButton*> buttons_;
+    QList<EntryList*> entryLists_;
     QHash<const QLineEdit*, QString> typed_;
     qsizetype messagesChecked_ = 0;
     int faultCount_ = 0;
@@ -572,6 +619,16 @@ PageInfo form33With(Planted fault)
     return page;
 }
 
+// Runs the whole sweep over the page and looks for a fault that names the text.
+void expectSweepFinds(const PageInfo& page, const QString& found)
+{
+    PageSweep sweep(page);
+    sweep.run();
+    const QStringList faults = sweep.faults();
+    EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const QString& f) { return f.contains(found); }))
+        << faults.join(u'\n').toStdString();
+}
+
 TEST(RobustnessSweep, CatchesEachFaultPlantedOnTheReuseRatePage)
 {
     struct Case {
@@ -586,11 +643,78 @@ TEST(RobustnessSweep, CatchesEachFaultPlantedOnTheReuseRatePage)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PageSweep sweep(form33With(c.fault));
-        sweep.run();
-        const QStringList faults = sweep.faults();
-        EXPECT_TRUE(std::any_of(faults.begin(), faults.end(), [&](const QString& f) { return f.contains(c.found); }))
-            << faults.join(u'\n').toStdString();
+        expectSweepFinds(form33With(c.fault), c.found);
+    }
+}
+
+// An entry list whose results go wrong only once entries are made or chosen:
+// faults that typing alone never shows.
+enum class EntryFault {
+    InfOnceTwoEntries,       // the result of two entries or more is an infinity
+    RowWithoutEndingOnceRemoved, // the result after a chosen line has lost its ending
+};
+
+class EntryFixturePage final : public CalculatorPage {
+public:
+    EntryFixturePage(Desktop& desktop, EntryFault fault)
+        : CalculatorPage(desktop, QStringLiteral("EntryFixture"), QString()), fault_(fault)
+    {
+        Text1 = addPlaceholderBox(this, "Text1", QStringLiteral("录入框"), {0, 0, 900, 300});
+        List1 = addListBox(this, "List1", {0, 400, 900, 1500});
+        List2 = addResultList(this, "List2", {1000, 0, 3000, 1500});
+        // Ahead of the entry list's own step, so that the update knows a line was chosen.
+        connect(List1, &ListBox::clicked, this, [this] { removing_ = true; });
+        entries_ = new EntryList(Text1, List1,
+                                 {.makeEntryLine = [](const QString& text) -> std::optional<QString> {
+                                      return isNumericText(text) ? std::optional<QString>(text) : std::nullopt;
+                                  },
+                                  .entriesUpdated = [this] { showEntries(); }});
+    }
+
+private:
+    void load() override { Text1->showHint(); }
+
+    void showEntries()
+    {
+        const qsizetype n = entries_->count();
+        QString result = QStringLiteral("条数：") + QString::number(n) + QStringLiteral(" 。");
+        if (fault_ == EntryFault::InfOnceTwoEntries && n >= 2)
+            result = QStringLiteral("和：inf 。");
+        if (fault_ == EntryFault::RowWithoutEndingOnceRemoved && removing_)
+            result.chop(2);
+        removing_ = false;
+        List2->clearRows();
+        List2->addRow(sectionHeading(heading::results));
+        List2->addRow(result);
+    }
+
+    EntryFault fault_;
+    bool removing_ = false;
+    PlaceholderBox* Text1;
+    ListBox* List1;
+    ResultList* List2;
+    EntryList* entries_;
+};
+
+TEST(RobustnessSweep, MakesAndChoosesEntriesInEveryEntryList)
+{
+    struct Case {
+        const char* name;
+        EntryFault fault;
+        QString found;
+    };
+    const Case cases[] = {
+        {"an inf once two entries stand", EntryFault::InfOnceTwoEntries,
+         QStringLiteral(", Enter in Text1: shows 和：inf 。")},
+        {"a row without its ending once a line goes", EntryFault::RowWithoutEndingOnceRemoved,
+         QStringLiteral(" of List1 clicked: row 1 has no row ending")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EntryFault fault = c.fault;
+        expectSweepFinds({QStringLiteral("EntryFixture"), QString(), QString(),
+                          [fault](Desktop& desktop) -> CalculatorPage* { return new EntryFixturePage(desktop, fault); }},
+                         c.found);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "form45.h"
 
 #include "empiricalfluegas.h"
+#include "entrylist.h"
 #include "pagecontrols.h"
 #include "theoreticalfluegas.h"
 
@@ -105,6 +106,13 @@ Form45::Form45(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, wind
     bindRecompute({Text2}, [this] { recomputeFlueGasVolume(false); });
     bindRecompute({Text3, Text4, Text5, Text6}, &Form45::recomputeTheoreticalFlueGasVolume);
     bindRecompute({Text7}, &Form45::recomputeGasFuelFlueGasVolume);
+    // Every key in the entry box and every Click of the list write the gas
+    // results anew, whether the lines changed or not; these controls show
+    // only for the gas boiler, so the kind is not asked.
+    hydrocarbonEntries = new EntryList(Text8, List2,
+                                       {.makeEntryLine = hydrocarbonEntryLine,
+                                        .entriesUpdated = [this] { recomputeGasFuelFlueGasVolume(); },
+                                        .updates = EntryUpdates::AfterEveryKeyAndClick});
 }
 
 void Form45::load()
@@ -159,7 +167,7 @@ void Form45::layOutSolidAndLiquidFuel(int kind)
 {
     showLabelsUpTo(12);
     List2->hide();
-    List2->clear();
+    hydrocarbonEntries->clearEntries();
     for (std::size_t row = 0; row < solidFuelCaptions.size(); ++row) {
         rowLabels_[2 * row]->setText(solidFuelCaptions[row].toString());
         if (!solidFuelUnits[row].isEmpty())
@@ -177,7 +185,7 @@ void Form45::layOutGasFuel()
 {
     showLabelsUpTo(16);
     List2->show();
-    List2->clear();
+    hydrocarbonEntries->clearEntries();
     for (std::size_t row = 0; row < gasFuelCaptions.size(); ++row)
         rowLabels_[2 * row]->setText(gasFuelCaptions[row].toString());
     for (QLabel* unit : {Label3, Label5, Label7, Label9, Label11, Label13})

@@ -6,6 +6,7 @@
 
 namespace vellacor {
 
+class EntryList;
 struct FlueGasInputBox;
 struct TheoreticalFlueGas;
 
@@ -81,6 +82,8 @@ private:
     PlaceholderBox* Text8;
     QLabel* Label16;
     ListBox* List2;
+    // Text8 and List2: Enter puts a hydrocarbon line on top, a chosen line goes.
+    EntryList* hydrocarbonEntries;
     NotesPanel* Label17;
     ResultList* List1;
 

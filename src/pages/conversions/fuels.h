@@ -9,11 +9,15 @@
 
 namespace vellacor {
 
-// 1 kgce = 7000 kcal = 29307.6 kJ, and 1 tce = 1000 kgce.
+// 1 kgce = 7000 kcal = 29307.6 kJ, and 1 tce = 1000 kgce = 7000000 kcal =
+// 29.3076 GJ. The per-tce figures stand as written: 29307.6 / 1000 is not the
+// double 29.3076, and the carbon factors are computed with the latter.
 struct StandardCoalEquivalent {
     static constexpr double kcalPerKgce = 7000.0;
     static constexpr double kJPerKgce = 29307.6;
     static constexpr double kgcePerTce = 1000.0;
+    static constexpr double kcalPerTce = 7000000.0;
+    static constexpr double gJPerTce = 29.3076;
 };
 
 // The fuels the national energy statistics name, in their order. A page that

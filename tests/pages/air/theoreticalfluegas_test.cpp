@@ -2,9 +2,12 @@
 #include "choicelist.h"
 #include "listbox.h"
 #include "pageharness.h"
+#include "placeholderbox.h"
 #include "resultlist.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -67,6 +70,14 @@ QStringList gasRows(const QStringList& texts, const QStringList& echoes, const Q
     return rows;
 }
 
+// Chooses the gas boiler and types the six contents, key by key.
+void typeGasContents(PageHarness& h, const QStringList& texts)
+{
+    h.pick(QStringLiteral("Combo1"), 3);
+    for (int n = 1; n <= 6; ++n)
+        h.type(QStringLiteral("Text") + QString::number(n), texts[n - 1]);
+}
+
 // C, S, N, H, O and α as typed; null volumes for no rows at all.
 TEST(SolidFuelFlueGas, FollowsTheAnalysisAndTheExcessAir)
 {
@@ -82,6 +93,7 @@ TEST(SolidFuelFlueGas, FollowsTheAnalysisAndTheExcessAir)
         {u"燃生物质锅炉", fields(u"60.0|1|1|4|8|1.0000001"), "6.161", "6.002"},
         {u"燃煤锅炉", fields(u"80|2|1.5|5|3|1.2"), "8.404", "9.839"},
         {u"燃煤锅炉", fields(u"0|0|0|1|0|1.75"), "0.265", "0.408"},       // a content of 0 is accepted
+        {u"燃煤锅炉", fields(u"60.0|30|10|4|8|1.75"), "7.128", "12.386"}, // over 100 % in all, 60.0 echoed as typed
         {u"燃煤锅炉", fields(u"60|1|1|4|8|1"), nullptr, nullptr},          // α of 1 is refused
         {u"燃煤锅炉", fields(u"60|1|1|4|-0.1|1.2"), nullptr, nullptr},
         {u"燃煤锅炉", fields(u"60|abc|1|4|8|1.2"), nullptr, nullptr},
@@ -289,10 +301,8 @@ TEST(Form45Theoretical, EveryBoxOfASolidFuelRecomputesTheSameRows)
 TEST(Form45Theoretical, TheGasBoxesRecomputeOverTheLinesOfTheList)
 {
     PageHarness h(QStringLiteral("Form45"));
-    h.pick(QStringLiteral("Combo1"), 3);
     const QStringList texts = fields(u"1|2|0|0|0|0|1.2");
-    for (int n = 1; n <= 6; ++n)
-        h.type(QStringLiteral("Text") + QString::number(n), texts[n - 1]);
+    typeGasContents(h, texts);
     EXPECT_TRUE(h.rows().isEmpty()); // no hydrocarbon yet
     h.control<ListBox>(QStringLiteral("List2"))->addItem(QStringLiteral("C1H4；97 %"));
     for (int n = 1; n <= 7; ++n) {
@@ -304,6 +314,152 @@ TEST(Form45Theoretical, TheGasBoxesRecomputeOverTheLinesOfTheList)
         EXPECT_EQ(h.rows(), gasRows(texts, {QStringLiteral("C1H4 体积百分数：97 % ；")}, QStringLiteral("9.234"),
                                     QStringLiteral("10.142")));
     }
+}
+
+// The gas boiler with its composition typed, driven through the entry box and
+// the list as the user drives them.
+class Form45HydrocarbonList : public testing::Test {
+protected:
+    Form45HydrocarbonList() { typeGasContents(h, fields(u"3|5|2|4|0.5|0.5")); }
+
+    // Types a text into the entry box, a key for each character (one the
+    // test keyboard lacks, such as the full-width blank, as a key of its
+    // own), and presses Enter there.
+    void enter(const QString& text, Qt::Key key = Qt::Key_Return)
+    {
+        h.type(QStringLiteral("Text8"), QString());
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80)
+                QTest::keyClicks(entryBox(), QString(c));
+            else
+                QTest::sendKeyEvent(QTest::Click, entryBox(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+        ASSERT_EQ(entryBox()->text(), text);
+        QTest::keyClick(entryBox(), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    }
+    void clickLine(int row)
+    {
+        ListBox* list = hydrocarbons();
+        const QRect rect = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+    }
+    PlaceholderBox* entryBox() { return h.control<PlaceholderBox>(QStringLiteral("Text8")); }
+    ListBox* hydrocarbons() { return h.control<ListBox>(QStringLiteral("List2")); }
+    QStringList lines() { return hydrocarbons()->lines(); }
+    QStringList rowsFor(const QStringList& echoes, const char* v0, const char* v)
+    {
+        return gasRows(fields(u"3|5|2|4|0.5|0.5|1.2"), echoes, QString::fromLatin1(v0), QString::fromLatin1(v));
+    }
+    void expectEmptiedBoxWithTheCaret()
+    {
+        EXPECT_EQ(entryBox()->text(), u"");
+        EXPECT_EQ(QApplication::focusWidget(), entryBox());
+    }
+
+    PageHarness h{QStringLiteral("Form45")};
+};
+
+TEST_F(Form45HydrocarbonList, EnterPutsEachValidLineOnTopAndRecomputes)
+{
+    EXPECT_TRUE(h.rows().isEmpty()); // no hydrocarbon yet
+    enter(QStringLiteral("1 4 80"));
+    EXPECT_EQ(lines(), QStringList({QStringLiteral("C1H4；80 %")}));
+    expectEmptiedBoxWithTheCaret();
+    EXPECT_EQ(h.rows(), rowsFor({QStringLiteral("C1H4 体积百分数：80 % ；")}, "7.771", "8.598"));
+    enter(QStringLiteral("2 6 5"), Qt::Key_Enter); // the keypad's Enter
+    EXPECT_EQ(lines(), QStringList({QStringLiteral("C2H6；5 %"), QStringLiteral("C1H4；80 %")}));
+    expectEmptiedBoxWithTheCaret();
+    const QStringList both = rowsFor({QStringLiteral("C2H6 体积百分数：5 % ；"), QStringLiteral("C1H4 体积百分数：80 % ；")},
+                                     "8.604", "9.523");
+    EXPECT_EQ(h.rows(), both);
+
+    // Dropped without a word: the lines stay, the box empties, the same rows come again.
+    for (const char16_t* typed : {u"1  4 10", u"1\u30004 10", u"1 4", u"1 4 10 5", u"0 4 10", u"1 4 100.1",
+                                  u"a 4 10", u"   "}) {
+        SCOPED_TRACE(QString::fromUtf16(typed).toStdString());
+        enter(QString::fromUtf16(typed));
+        EXPECT_EQ(lines().size(), 2);
+        expectEmptiedBoxWithTheCaret();
+        EXPECT_EQ(h.rows(), both);
+    }
+
+    // The same entry twice stands twice, and both count; the fields as typed.
+    enter(QStringLiteral("  1,000 4 1e1  "));
+    enter(QStringLiteral("1,000 4 1e1"));
+    EXPECT_EQ(lines().mid(0, 2), QStringList({QStringLiteral("C1,000H4；1e1 %"), QStringLiteral("C1,000H4；1e1 %")}));
+    EXPECT_EQ(h.rows().value(8), u"C1,000H4 体积百分数：1e1 % ；");
+    // Each thousand-carbon line adds (1000 + 4 / 4) × 10 to the oxygen demand and 1000 × 10 to the carbon.
+    EXPECT_EQ(h.rows().value(h.rows().size() - 2), u"该燃气锅炉的理论空气量为：961.556 Nm3/m3 ；");
+    EXPECT_EQ(h.rows().last(), u"该燃气锅炉的基准烟气量为：1152.945 Nm3/m3 。");
+}
+
+TEST_F(Form45HydrocarbonList, EnterOnTheEmptyBoxClearsTheListAndTheResults)
+{
+    enter(QStringLiteral("1 4 80"));
+    enter(QStringLiteral("2 6 5"));
+    QTest::keyClick(entryBox(), Qt::Key_Return); // the box is empty now
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_TRUE(h.rows().isEmpty());
+    expectEmptiedBoxWithTheCaret();
+    enter(QStringLiteral("1 4 80")); // and the list fills again
+    EXPECT_EQ(h.rows(), rowsFor({QStringLiteral("C1H4 体积百分数：80 % ；")}, "7.771", "8.598"));
+}
+
+TEST_F(Form45HydrocarbonList, AClickedLineGoesAndTheRestAreRecomputed)
+{
+    for (const char* typed : {"1 4 80", "2 6 5", "3 8 2"})
+        enter(QString::fromLatin1(typed));
+    clickLine(2);
+    EXPECT_EQ(lines(), QStringList({QStringLiteral("C3H8；2 %"), QStringLiteral("C2H6；5 %")}));
+    EXPECT_TRUE(hydrocarbons()->selectedItems().isEmpty());
+    clickLine(0);
+    EXPECT_EQ(lines(), QStringList({QStringLiteral("C2H6；5 %")}));
+    // V0 = (0.5 × 4 + 0.5 × 2 + 1.5 × 0.5 + (2 + 6 / 4) × 5 - 0.5) × 0.0476
+    EXPECT_EQ(h.rows(), rowsFor({QStringLiteral("C2H6 体积百分数：5 % ；")}, "0.988", "1.183"));
+    clickLine(0); // the last line: nothing to show
+    EXPECT_TRUE(lines().isEmpty());
+    EXPECT_TRUE(h.rows().isEmpty());
+}
+
+TEST_F(Form45HydrocarbonList, EveryOtherKeyInTheBoxWritesTheSameResultsAgain)
+{
+    enter(QStringLiteral("1 4 80"));
+    const QStringList rows = h.rows();
+    h.control<ResultList>(QStringLiteral("List1"))->clearRows();
+    QTest::keyClick(entryBox(), Qt::Key_5);
+    EXPECT_EQ(h.rows(), rows);
+    EXPECT_EQ(entryBox()->text(), u"5");
+    EXPECT_EQ(lines().size(), 1);
+}
+
+TEST_F(Form45HydrocarbonList, AnEntryLeftWithoutEnterIsLostUnlessItIsANumber)
+{
+    enter(QStringLiteral("1 4 80"));
+    h.type(QStringLiteral("Text8"), QStringLiteral("2 6 5"));
+    h.focus(QStringLiteral("Text7"));
+    EXPECT_EQ(entryBox()->text(), u"录入框");
+    h.type(QStringLiteral("Text8"), QStringLiteral("5"));
+    h.focus(QStringLiteral("Text7"));
+    EXPECT_EQ(entryBox()->text(), u"5");
+    entryBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(entryBox(), Qt::Key_Return); // one number alone is no entry
+    EXPECT_EQ(lines(), QStringList({QStringLiteral("C1H4；80 %")}));
+    expectEmptiedBoxWithTheCaret();
+}
+
+// More oxygen than the fuel needs gives nothing, where a raw formula would
+// show volumes below zero.
+TEST(Form45HydrocarbonMend, AGasThatNeedsNoAirShowsNothing)
+{
+    PageHarness h(QStringLiteral("Form45"));
+    typeGasContents(h, fields(u"0|0|0|0|0|10"));
+    h.type(QStringLiteral("Text8"), QStringLiteral("1 4 1"));
+    QTest::keyClick(h.control<QWidget>(QStringLiteral("Text8")), Qt::Key_Return);
+    EXPECT_EQ(h.control<ListBox>(QStringLiteral("List2"))->count(), 1);
+    EXPECT_TRUE(h.rows().isEmpty());
+    h.write(QStringLiteral("Text6"), QStringLiteral("1.9")); // (2 - 1.9) × 0.0476 above 0
+    EXPECT_EQ(h.rows().value(h.rows().size() - 2), u"该燃气锅炉的理论空气量为：0.005 Nm3/m3 ；");
+    EXPECT_EQ(h.rows().last(), u"该燃气锅炉的基准烟气量为：0.015 Nm3/m3 。");
 }
 
 } // namespace

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "calculatorpage.h"
+
+namespace vellacor {
+
+// 抛丸室排风量: the range of the exhaust air volume of a shot-blasting room
+// from its volume, the power of its blast wheels, its type and what it cleans.
+class Form48 final : public CalculatorPage {
+    Q_OBJECT
+public:
+    static inline const QString windowName = QStringLiteral("Form48");
+    static inline const QString caption = QStringLiteral("抛丸室排风量");
+    static inline const QString menuControl = QStringLiteral("Shot_blasting_room_exhaust_volume");
+
+    explicit Form48(Desktop& desktop, QWidget* parent = nullptr);
+
+protected:
+    void load() override;
+
+private:
+    void Combo1_Click();
+    void Combo2_Click();
+    void recomputeShotBlastExhaust();
+
+    // Written only by the Clicks of the lists.
+    double roomCoefficientLow = 0;
+    double roomCoefficientHigh = 0;
+    double cleaningCoefficient = 0;
+
+    Frame* Frame1;
+    QLabel* Label1;
+    QLineEdit* Text1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLineEdit* Text2;
+    QLabel* Label4;
+    QLabel* Label5;
+    ChoiceList* Combo1;
+    QLabel* Label6;
+    ChoiceList* Combo2;
+    NotesPanel* Label7;
+    ResultList* List1;
+};
+
+} // namespace vellacor
