@@ -1,6 +1,5 @@
 #include "form1.h"
 
-#include "aboutpictures.h"
 #include "desktop.h"
 #include "frame.h"
 #include "notespanel.h"
@@ -42,9 +41,15 @@ void Form1::load()
 
 void Form1::drawPictures()
 {
-    const qreal ratio = devicePixelRatioF();
-    Picture1->setPixmap(publisherLogo(ratio));
-    Picture2->setPixmap(searchBanner(ratio));
+    // The pictures the build drew, the sharper ones for a screen of higher density.
+    const int scale = devicePixelRatioF() > 1 ? 2 : 1;
+    const auto picture = [scale](const QString& name) {
+        QPixmap pixmap(QStringLiteral(":/about/%1@%2x.png").arg(name).arg(scale));
+        pixmap.setDevicePixelRatio(scale);
+        return pixmap;
+    };
+    Picture1->setPixmap(picture(QStringLiteral("logo")));
+    Picture2->setPixmap(picture(QStringLiteral("banner")));
 }
 
 } // namespace vellacor

@@ -21,6 +21,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace vellacor {
@@ -70,6 +71,13 @@ MDIForm1::MDIForm1(Desktop& desktop, const PageRegistry& pages, Clock clock, QWi
         StatusBar1->addWidget(panel, i + 1 == panels_.size() ? 1 : 0);
         panels_[i] = panel;
     }
+    // The date panel is as wide as the widest date of the year.
+    int dateWidth = 0;
+    for (int month = 1; month <= 12; ++month) {
+        panels_[0]->setText(statusDateText({QDate(clock_().date().year(), month, 28), QTime()}));
+        dateWidth = std::max(dateWidth, panels_[0]->sizeHint().width());
+    }
+    panels_[0]->setMinimumWidth(std::max(dateWidth, fromTwips(panelMinimumWidth)));
     setStatusBar(StatusBar1);
 
     buildMenus();
@@ -153,6 +161,10 @@ void MDIForm1::refreshClock()
 void MDIForm1::start()
 {
     show();
+    // The clock panels keep the size the bar gave them, so that each tick
+    // repaints its panel without laying out the status bar again.
+    for (QLabel* panel : {panels_[0], panels_[1]})
+        panel->setFixedSize(panel->size());
     openPage(Form1::windowName);
 }
 

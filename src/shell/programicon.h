@@ -11,8 +11,11 @@ namespace vellacor {
 // The icon as a square image of the given side in pixels. Draws shapes only,
 // so it needs no fonts and no running application.
 QImage programIconImage(int side);
-// The sizes a window manager asks for.
-inline constexpr int programIconSides[] = {16, 24, 32, 48, 64, 128, 256};
+// The sizes the window offers a window manager: those of title bars, task
+// bars and window switchers. Offering larger ones would have each drawn and
+// sent to the X server as the window is shown; any size asked for is still
+// drawn.
+inline constexpr int programIconSides[] = {16, 24, 32, 48, 64};
 // The icon, drawn at a size when that size is first asked for.
 QIcon programIcon();
 

@@ -1,3 +1,4 @@
+#include "aboutpictures.h"
 #include "application.h"
 #include "form1.h"
 #include "frame.h"
@@ -322,6 +323,22 @@ TEST_F(AboutPage, ShowsTheNotesTheHistoryAndFrameCaptionsWithTheirBlanks)
     EXPECT_EQ(logo->pixmap().deviceIndependentSize(), QSizeF(348, 90));
     EXPECT_EQ(page()->findChild<PictureBox*>(QStringLiteral("Picture2"))->pixmap().deviceIndependentSize(),
               QSizeF(330, 90));
+}
+
+TEST_F(AboutPage, ShowsThePicturesTheBuildDrewWithTheDrawingCode)
+{
+    start();
+    const auto image = [](const QPixmap& pixmap) {
+        return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    EXPECT_EQ(image(page()->findChild<PictureBox*>(QStringLiteral("Picture1"))->pixmap()), image(publisherLogo(1)));
+    EXPECT_EQ(image(page()->findChild<PictureBox*>(QStringLiteral("Picture2"))->pixmap()), image(searchBanner(1)));
+    // And the pictures for a screen of twice the density.
+    for (const int scale : aboutPictureScales) {
+        SCOPED_TRACE(scale);
+        EXPECT_EQ(image(QPixmap(QStringLiteral(":/about/logo@%1x.png").arg(scale))), image(publisherLogo(scale)));
+        EXPECT_EQ(image(QPixmap(QStringLiteral(":/about/banner@%1x.png").arg(scale))), image(searchBanner(scale)));
+    }
 }
 
 TEST_F(AboutPage, OnlyTheLogoReactsToAClickAndOpensTheHomePageEachTime)
