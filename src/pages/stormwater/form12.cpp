@@ -22,15 +22,13 @@ Form12::Form12(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, wind
     Label2 = addControl(new FormulaLabel(Frame1), "Label2", {3360, 360, 2055, 375});
     Label2->addSymbol(QStringLiteral("167 ×"), 0, 600);
     Label3 = addControl(new FormulaLabel(Frame1), "Label3", {1965, 1100, 3975, 375});
-    Label3->addSymbol(QStringLiteral("("), 0, 195);
-    Label3->addSymbol(QStringLiteral("+"), 1650, 1995);
-    Label3->addSymbol(QStringLiteral(")"), 3450, 3675);
+    addDenominatorSymbols(Label3);
 
-    Text1 = addTextBox(Frame1, "Text1", {3960, 360, 1455, 315});
+    Text1 = addTextBox(Frame1, "Text1", formulaBox(3960, 360));
     Line1 = addLine(Frame1, "Line1", 1200, 760, 8040, 760);
-    Text2 = addPlaceholderBox(Frame1, "Text2", QStringLiteral("降雨历时（分钟）"), {2160, 1080, 1455, 315});
-    Text3 = addTextBox(Frame1, "Text3", {3960, 1080, 1455, 315});
-    Text4 = addTextBox(Frame1, "Text4", {5640, 840, 1455, 315});
+    Text2 = addPlaceholderBox(Frame1, "Text2", QStringLiteral("降雨历时（分钟）"), formulaBox(2160, 1080));
+    Text3 = addTextBox(Frame1, "Text3", formulaBox(3960, 1080));
+    Text4 = addTextBox(Frame1, "Text4", formulaBox(5640, 840));
 
     Frame2 = addInputFrame(this, "Frame2", QStringLiteral("选择内置参数"), {240, 2040, 3855, 1455});
     Label4 = addLabel(Frame2, "Label4", QStringLiteral("所属地区："), {120, 480, 975, 255});

@@ -4,6 +4,7 @@
 #include "pageharness.h"
 #include "pageoperations.h"
 #include "placeholderbox.h"
+#include "qtprinters.h"
 #include "stormwater/intervalformula.h"
 #include "systemcolour.h"
 
