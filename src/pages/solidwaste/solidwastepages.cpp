@@ -1,5 +1,6 @@
 #include "solidwastepages.h"
 
+#include "form17.h"
 #include "registry.h"
 
 namespace vellacor {
@@ -7,7 +8,7 @@ namespace vellacor {
 // The pages of the 固废 menu, in its order.
 void registerSolidWastePages(std::vector<PageInfo>& pages)
 {
-    (void)pages;
+    pages.push_back(pageInfo<Form17>());
 }
 
 } // namespace vellacor
