@@ -1,6 +1,7 @@
 #include "solidwastepages.h"
 
 #include "form17.h"
+#include "form8.h"
 #include "registry.h"
 
 namespace vellacor {
@@ -9,6 +10,7 @@ namespace vellacor {
 void registerSolidWastePages(std::vector<PageInfo>& pages)
 {
     pages.push_back(pageInfo<Form17>());
+    pages.push_back(pageInfo<Form8>());
 }
 
 } // namespace vellacor
