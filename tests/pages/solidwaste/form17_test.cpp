@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,26 @@ TEST(Form17, ARegionWritesItsDefaultLocksTheBoxAndCitesItsDocument)
     EXPECT_EQ(h.control<NotesPanel>(QStringLiteral("Label12"))->notes(), definitionNote);
     EXPECT_EQ(QApplication::focusWidget(), h.box(QStringLiteral("Text1")));
     EXPECT_FALSE(h.control(QStringLiteral("Frame2"))->isEnabled());
+}
+
+TEST(Form17, TabPassesFromTheInletToTheListOverTheLockedAdsorption)
+{
+    PageHarness h(QStringLiteral("Form17"));
+    auto tabsFromInlet = [&h] {
+        QStringList reached;
+        h.focus(QStringLiteral("Text1"));
+        for (int i = 0; i < 6; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached.append(QApplication::focusWidget()->objectName());
+        }
+        return reached;
+    };
+    EXPECT_EQ(tabsFromInlet(), QStringList({QStringLiteral("Text2"), QStringLiteral("Text3"), QStringLiteral("Text4"),
+                                            QStringLiteral("Text5"), QStringLiteral("Text6"), QStringLiteral("List1")}));
+    h.pick(QStringLiteral("Combo1"), 1);
+    EXPECT_EQ(tabsFromInlet().mid(0, 5), QStringList({QStringLiteral("Text2"), QStringLiteral("Text3"),
+                                                      QStringLiteral("Text4"), QStringLiteral("Text6"),
+                                                      QStringLiteral("List1")}));
 }
 
 TEST(Form17, FollowsTheTypingWithTheTerseWarning)
