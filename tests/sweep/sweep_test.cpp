@@ -136,6 +136,7 @@ public:
         }
         for (const QString& baseline : pairBaselines)
             sweepPairs(baseline);
+        sweepModes();
         // Real key events, one character at a time, into the first box.
         const QList<QLineEdit*> boxes = enabledBoxes();
         if (!boxes.isEmpty()) {
@@ -255,7 +256,7 @@ private:
         for (OptionButton* option : std::as_const(options_)) {
             if (!option->isEnabled())
                 continue;
-            QTest::mouseClick(option, Qt::LeftButton);
+            clickOption(option);
             check(option->objectName());
         }
         for (QCheckBox* box : std::as_const(checkBoxes_)) {
@@ -274,10 +275,49 @@ private:
         }
     }
 
-    // Each hostile text into each box in turn; with a baseline, the box gets it back afterwards.
-    void sweepEachBox(const QString& baseline = QString())
+    // A click on the option's round mark, as a user chooses it: its middle may
+    // lie beyond the end of a short caption, where a click chooses nothing.
+    static void clickOption(OptionButton* option)
     {
-        const QString against = baseline.isEmpty() ? QString() : QStringLiteral(" against ") + baseline;
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+    }
+
+    // The boxes swept again in each mode of the page: after each option is
+    // chosen, and after each entry of every short list (a mode or kind list;
+    // a long list of fuels or regions only sets figures, which the other
+    // steps reach). Boxes that only a mode opens are swept so too.
+    void sweepModes()
+    {
+        constexpr int modeListLength = 12;
+        const QString baseline = QStringLiteral("1");
+        for (OptionButton* option : std::as_const(options_)) {
+            if (!inUse(option))
+                continue;
+            clickOption(option);
+            check(option->objectName());
+            fillBoxes(baseline);
+            sweepEachBox(baseline, QStringLiteral(" with ") + option->objectName());
+        }
+        for (ChoiceList* list : std::as_const(choiceLists_)) {
+            if (!inUse(list) || list->count() > modeListLength)
+                continue;
+            const int chosen = list->currentIndex();
+            for (int i = 0; i < list->count() && inUse(list); ++i) {
+                const QString mode = list->objectName() + QStringLiteral(" entry ") + QString::number(i);
+                harness_.pick(list->objectName(), i);
+                check(mode);
+                fillBoxes(baseline);
+                sweepEachBox(baseline, QStringLiteral(" with ") + mode);
+            }
+            if (chosen >= 0 && inUse(list))
+                harness_.pick(list->objectName(), chosen);
+        }
+    }
+
+    // Each hostile text into each box in turn; with a baseline, the box gets it back afterwards.
+    void sweepEachBox(const QString& baseline = QString(), const QString& mode = QString())
+    {
+        const QString against = (baseline.isEmpty() ? QString() : QStringLiteral(" against ") + baseline) + mode;
         for (QLineEdit* box : enabledBoxes()) {
             for (const QString& text : hostileTexts()) {
                 if (!box->isEnabled())

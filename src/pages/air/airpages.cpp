@@ -6,6 +6,7 @@
 #include "form21.h"
 #include "form22.h"
 #include "form24.h"
+#include "form25.h"
 #include "form28.h"
 #include "form29.h"
 #include "form30.h"
@@ -35,6 +36,7 @@ void registerAirPages(std::vector<PageInfo>& pages)
     pages.push_back(pageInfo<Form21>());
     pages.push_back(pageInfo<Form15>());
     pages.push_back(pageInfo<Form16>());
+    pages.push_back(pageInfo<Form25>());
     pages.push_back(pageInfo<Form28>());
     pages.push_back(pageInfo<Form29>());
     pages.push_back(pageInfo<Form31>());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "calculatorpage.h"
+#include "roadnoisepage.h"
 
 namespace vellacor {
 
@@ -10,7 +10,7 @@ struct TrafficMix;
 // small, medium and large vehicles at the 7.5 m reference point, by day and by
 // night, from the relative traffic volume, the vehicle shares and the road's
 // design parameters.
-class Form47 final : public CalculatorPage {
+class Form47 final : public RoadNoisePage {
     Q_OBJECT
 public:
     static inline const QString windowName = QStringLiteral("Form47");
@@ -33,33 +33,6 @@ private:
     // The day hours: the night hours follow them, then the silent recompute.
     void Text13_Change();
 
-    Frame* Frame1;
-    QLabel* Label1;
-    QLineEdit* Text1;
-    QLabel* Label2;
-    LineShape* Line1;
-    LineShape* Line2;
-    LineShape* Line3;
-    LineShape* Line4;
-    LineShape* Line5;
-    QLabel* Label11;
-    QLabel* Label12;
-    QLabel* Label3;
-    QLineEdit* Text2;
-    QLabel* Label4;
-    QLineEdit* Text6;
-    QLabel* Label5;
-    QLineEdit* Text3;
-    QLabel* Label6;
-    QLineEdit* Text7;
-    QLabel* Label7;
-    QLineEdit* Text4;
-    QLabel* Label8;
-    QLineEdit* Text8;
-    QLabel* Label9;
-    QLineEdit* Text5;
-    QLabel* Label10;
-    QLineEdit* Text9;
     Frame* Frame2;
     QLabel* Label13;
     QLineEdit* Text10;

@@ -3,6 +3,7 @@
 #include "form18.h"
 #include "form20.h"
 #include "form27.h"
+#include "form46.h"
 #include "form47.h"
 #include "form5.h"
 #include "registry.h"
@@ -17,6 +18,7 @@ void registerNoisePages(std::vector<PageInfo>& pages)
     pages.push_back(pageInfo<Form20>());
     pages.push_back(pageInfo<Form27>());
     pages.push_back(pageInfo<Form47>({.colonEndedRows = true}));
+    pages.push_back(pageInfo<Form46>());
 }
 
 } // namespace vellacor

@@ -52,7 +52,7 @@ std::span<const VehicleClass> countedClasses(ShareEntryPattern pattern)
     }
 }
 
-bool sharesPassValueTest(const TrafficMix& mix, ShareEntryPattern pattern)
+bool sharesPassValueTest(const TrafficMix& mix, ShareEntryPattern pattern, ZeroLargeShare zeroLarge)
 {
     const std::span<const VehicleClass> counted = countedClasses(pattern);
     if (counted.empty())
@@ -69,7 +69,7 @@ bool sharesPassValueTest(const TrafficMix& mix, ShareEntryPattern pattern)
     case ShareEntryPattern::FourClasses:
         return large >= 0 && trailer >= 0 && large + trailer > 0;
     case ShareEntryPattern::ThreeClasses:
-        return large > 0;
+        return zeroLarge == ZeroLargeShare::Accepted ? large >= 0 : large > 0;
     default:
         return trailer > 0;
     }

@@ -104,11 +104,17 @@ ShareEntryPattern shareEntryPattern(const TrafficMix& mix);
 // that cannot be computed.
 std::span<const VehicleClass> countedClasses(ShareEntryPattern pattern);
 
+// How the ThreeClasses share test takes a 大型车 share of 0: most recomputes
+// refuse it; the 2006 page's 小型车 and 中型车 share boxes accept it.
+enum class ZeroLargeShare { Refused, Accepted };
+
 // The share test of a pattern: every counted share a number; 小型车 and 中型车
 // above 0; on FourClasses 大型车 and 汽车列车 at least 0 and together above 0;
-// on ThreeClasses 大型车, on TrailerAsLarge 汽车列车 above 0. False for the
-// patterns that cannot be computed.
-bool sharesPassValueTest(const TrafficMix& mix, ShareEntryPattern pattern);
+// on ThreeClasses 大型车 above 0 (or at least 0, where accepted), on
+// TrailerAsLarge 汽车列车 above 0. False for the patterns that cannot be
+// computed.
+bool sharesPassValueTest(const TrafficMix& mix, ShareEntryPattern pattern,
+                         ZeroLargeShare zeroLarge = ZeroLargeShare::Refused);
 
 // The share-sum step. The counted shares are added in class order; the sum is
 // taken as 100 within 1e-9, so that shares such as 33.3, 33.4 and 33.3 (whose

@@ -6,13 +6,6 @@
 
 namespace vellacor {
 
-namespace {
-constexpr int formulaBoxWidth = 1455;
-constexpr int formulaBoxHeight = 315;
-
-Twips formulaBox(int x, int y) { return {x, y, formulaBoxWidth, formulaBoxHeight}; }
-} // namespace
-
 Form10::Form10(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, windowName, caption, parent)
 {
     Frame1 = addInputFrame(this, "Frame1", QStringLiteral("暴雨强度总公式"), {240, 240, 9375, 1575});
@@ -32,9 +25,7 @@ Form10::Form10(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, wind
     Label2->addSymbol(QStringLiteral("×"), 2055, 2400);
     Label2->addSymbol(QStringLiteral(")"), 4935, 5295, Qt::AlignLeft);
     Label3 = addControl(new FormulaLabel(Frame1), "Label3", {1965, 1100, 3975, 375});
-    Label3->addSymbol(QStringLiteral("("), 0, 195);
-    Label3->addSymbol(QStringLiteral("+"), 1650, 1995);
-    Label3->addSymbol(QStringLiteral(")"), 3450, 3675);
+    addDenominatorSymbols(Label3);
 
     Text1 = addTextBox(Frame1, "Text1", formulaBox(1200, 360));
     Text2 = addTextBox(Frame1, "Text2", formulaBox(3360, 360));

@@ -1,7 +1,5 @@
 #include "formulalabel.h"
 
-#include "twips.h"
-
 #include <QFontMetrics>
 #include <QPainter>
 
@@ -34,6 +32,13 @@ void FormulaLabel::paintEvent(QPaintEvent*)
         painter.setFont(symbolFont);
         painter.drawText(span, static_cast<int>(symbol.alignment | Qt::AlignVCenter), symbol.text);
     }
+}
+
+void addDenominatorSymbols(FormulaLabel* label)
+{
+    label->addSymbol(QStringLiteral("("), 0, 195);
+    label->addSymbol(QStringLiteral("+"), 1650, 1995);
+    label->addSymbol(QStringLiteral(")"), 3450, 3675);
 }
 
 } // namespace vellacor

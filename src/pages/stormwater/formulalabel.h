@@ -1,5 +1,7 @@
 #pragma once
 
+#include "twips.h"
+
 #include <QLabel>
 #include <QList>
 
@@ -29,5 +31,14 @@ private:
     };
     QList<Symbol> symbols_;
 };
+
+// The input box of one term of a drawn storm formula.
+inline constexpr int formulaBoxWidth = 1455;
+inline constexpr int formulaBoxHeight = 315;
+constexpr Twips formulaBox(int x, int y) { return {x, y, formulaBoxWidth, formulaBoxHeight}; }
+
+// The "(", "+" and ")" of the denominator (t + b) of the storm formulas,
+// around the boxes of t and b that stand 195 and 1995 twips from the label's left.
+void addDenominatorSymbols(FormulaLabel* label);
 
 } // namespace vellacor

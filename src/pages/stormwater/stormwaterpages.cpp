@@ -2,6 +2,7 @@
 
 #include "form10.h"
 #include "form11.h"
+#include "form12.h"
 #include "registry.h"
 
 namespace vellacor {
@@ -9,6 +10,7 @@ namespace vellacor {
 void registerStormwaterPages(std::vector<PageInfo>& pages)
 {
     pages.push_back(pageInfo<Form10>());
+    pages.push_back(pageInfo<Form12>());
     pages.push_back(pageInfo<Form11>());
 }
 

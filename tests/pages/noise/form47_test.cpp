@@ -5,6 +5,7 @@
 #include "pageoperations.h"
 #include "placeholderbox.h"
 #include "qtprinters.h"
+#include "roadnoisepagechecks.h"
 #include "registry.h"
 #include "resultrows.h"
 #include "resultlist.h"
@@ -31,16 +32,6 @@ const QStringList shareWarning = {QStringLiteral("〔警告〕"), QStringLiteral
 
 QString name(const char* n) { return QString::fromLatin1(n); }
 
-// Types a box's text as the user does: the caret in, the old text deleted, the figures typed.
-void retype(PageHarness& h, const char* box, const QString& text)
-{
-    h.type(name(box), QString());
-    QLineEdit* b = h.box(name(box));
-    b->selectAll();
-    QTest::keyClick(b, Qt::Key_Delete);
-    QTest::keyClicks(b, text);
-}
-
 // The inputs of the worked example, the relative volume typed last.
 void typeWorkedExample(PageHarness& h, const QString& trailer = QStringLiteral("5"))
 {
@@ -61,26 +52,8 @@ TEST(Form47, OpensInItsStartState)
     EXPECT_EQ(h.page().windowTitle(), u"平均辐射声级（交通部 1996 年版模型）");
     EXPECT_TRUE(h.rows().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), h.box(name("Text1")));
-    const struct {
-        const char* box;
-        const char16_t* hint;
-    } hints[] = {{"Text11", u"昼间"}, {"Text12", u"夜间"}, {"Text13", u"昼间"}};
-    for (const auto& hint : hints) {
-        auto* box = h.control<PlaceholderBox>(name(hint.box));
-        EXPECT_EQ(box->text(), QString::fromUtf16(hint.hint)) << hint.box;
-        EXPECT_EQ(box->textColour(), systemColour(SystemColour::GreyText)) << hint.box;
-        EXPECT_TRUE(box->isEnabled()) << hint.box;
-    }
-    const struct {
-        const char* box;
-        const char16_t* text;
-    } greyed[] = {{"Text6", u"1"}, {"Text7", u"1.5"}, {"Text8", u"2.5"}, {"Text9", u"4"}, {"Text14", u"夜间"}};
-    for (const auto& g : greyed) {
-        QLineEdit* box = h.box(name(g.box));
-        EXPECT_EQ(box->text(), QString::fromUtf16(g.text)) << g.box;
-        EXPECT_FALSE(box->isEnabled()) << g.box;
-        EXPECT_EQ(inputBackground(box), systemColour(SystemColour::Menu)) << g.box;
-    }
+    expectHints(h, {{"Text11", u"昼间"}, {"Text12", u"夜间"}, {"Text13", u"昼间"}});
+    expectGreyed(h, {{"Text6", u"1"}, {"Text7", u"1.5"}, {"Text8", u"2.5"}, {"Text9", u"4"}, {"Text14", u"夜间"}});
     // The night hours keep the default text colour.
     EXPECT_EQ(h.box(name("Text14"))->palette().color(QPalette::Active, QPalette::Text),
               QApplication::palette().color(QPalette::Active, QPalette::Text));
@@ -97,12 +70,7 @@ TEST(Form47, OpensInItsStartState)
 
     // Tab skips the factor boxes and the night hours; the hint boxes clear and
     // come back on the way without writing a row.
-    QStringList walk;
-    for (int i = 0; i < 9; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        walk.append(QApplication::focusWidget()->objectName());
-    }
-    EXPECT_EQ(walk.join(u' '), u"Text2 Text3 Text4 Text5 Text10 Text11 Text12 Text13 List1");
+    EXPECT_EQ(tabWalk(9), u"Text2 Text3 Text4 Text5 Text10 Text11 Text12 Text13 List1");
     EXPECT_EQ(h.box(name("Text13"))->text(), u"昼间");
     EXPECT_EQ(h.box(name("Text14"))->text(), u"夜间");
     // Leaving 大型车 and 汽车列车 empty warns only when one of them changes.
@@ -120,12 +88,7 @@ TEST(Form47, TypingTheWorkedExampleShowsItsRowsAndAClickCopiesThem)
     EXPECT_EQ(expected[22], u"大型车：87.1 dB(昼)，85.1 dB(夜)。");
 
     h.clickRow(3);
-    EXPECT_EQ(h.desktop().clipboard, expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"已经复制至剪贴板。");
-    EXPECT_EQ(h.desktop().messages[0].title, u"提示");
-    EXPECT_EQ(h.desktop().messages[0].buttons, Desktop::Buttons::Ok);
-    EXPECT_EQ(h.desktop().messages[0].icon, Desktop::Icon::None);
+    expectCopied(h, expected);
 }
 
 TEST(Form47, EveryBindingComputesTheSameRowsFromValidInputs)
@@ -171,20 +134,7 @@ TEST(Form47, NightHoursFollowTheDayHoursKeyByKey)
 TEST(Form47, HintBoxesClearOnFocusAndComeBackWhenLeftWithoutANumber)
 {
     PageHarness h(page);
-    const struct {
-        const char* box;
-        const char16_t* hint;
-    } hints[] = {{"Text11", u"昼间"}, {"Text12", u"夜间"}, {"Text13", u"昼间"}};
-    for (const auto& hint : hints) {
-        SCOPED_TRACE(hint.box);
-        auto* box = h.control<PlaceholderBox>(name(hint.box));
-        h.focus(name(hint.box));
-        EXPECT_EQ(box->text(), u"");
-        EXPECT_EQ(box->textColour(), systemColour(SystemColour::ButtonText));
-        h.focus(name("Text1"));
-        EXPECT_EQ(box->text(), QString::fromUtf16(hint.hint));
-        EXPECT_EQ(box->textColour(), systemColour(SystemColour::GreyText));
-    }
+    expectHintsClearAndComeBack(h, {{"Text11", u"昼间"}, {"Text12", u"夜间"}, {"Text13", u"昼间"}}, "Text1");
     EXPECT_EQ(h.box(name("Text14"))->text(), u"夜间");
 
     // A number stays, in the typed colour; so do night hours of none.
