@@ -188,6 +188,20 @@ TEST_F(Menus, OfferExactlyTheRegisteredPagesUnderTheirOwnItems)
         EXPECT_TRUE(item(always)->isEnabled()) << always;
 }
 
+TEST(MenuPages, EveryCalculatorOfTheMenusIsBuiltAndRegistered)
+{
+    const PageRegistry registry = buildPageRegistry();
+    int calculators = 0;
+    for (const ExpectedEntry& entry : expectedEntries()) {
+        if (entry.windowName.isEmpty() || entry.control == QStringLiteral("about"))
+            continue;
+        ++calculators;
+        EXPECT_TRUE(registry.byMenuControl(entry.control)) << entry.control.toStdString();
+    }
+    EXPECT_EQ(calculators, 43);
+    EXPECT_EQ(registry.pages().size(), 43u);
+}
+
 TEST_F(Menus, APageRegisteredUnderAnItemEnablesItAndOpensFromIt)
 {
     start(PageRegistry({{QStringLiteral("Form3"), QStringLiteral("冷却循环水"), QStringLiteral("cooling_water"),
