@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "aboutpicturefiles.h"
 #include "desktop.h"
 #include "frame.h"
 #include "notespanel.h"
@@ -7,6 +8,8 @@
 #include "picturebox.h"
 #include "settings.h"
 #include "systemcolour.h"
+
+#include <QResource>
 
 namespace vellacor {
 
@@ -43,13 +46,14 @@ void Form1::drawPictures()
 {
     // The pictures the build drew, the sharper ones for a screen of higher density.
     const int scale = devicePixelRatioF() > 1 ? 2 : 1;
-    const auto picture = [scale](const QString& name) {
-        QPixmap pixmap(QStringLiteral(":/about/%1@%2x.png").arg(name).arg(scale));
+    const auto picture = [scale](QStringView name) {
+        const QResource file(QStringLiteral(":/about/") + aboutPictureFile(name, scale));
+        QPixmap pixmap = QPixmap::fromImage(aboutPictureFromFile(file.uncompressedData()));
         pixmap.setDevicePixelRatio(scale);
         return pixmap;
     };
-    Picture1->setPixmap(picture(QStringLiteral("logo")));
-    Picture2->setPixmap(picture(QStringLiteral("banner")));
+    Picture1->setPixmap(picture(u"logo"));
+    Picture2->setPixmap(picture(u"banner"));
 }
 
 } // namespace vellacor

@@ -1,18 +1,31 @@
 // Build step: draws the About page's pictures once, at the densities of
-// ordinary and high-density screens, into PNG files the program carries as
-// resources. The program then only decodes them, with no font loaded and
-// no text fitted for them at start-up.
+// ordinary and high-density screens, into files the program carries as
+// resources: the pixels as they stand in memory, so that at start-up the
+// program loads no font, fits no text and decodes no picture for them.
 // Usage: vellacor_picture_writer DIRECTORY
 
+#include "aboutpicturefiles.h"
 #include "aboutpictures.h"
 #include "fonts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QString>
 
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+
+bool write(const QPixmap& picture, const QString& path)
+{
+    QFile file(path);
+    const QByteArray data = vellacor::aboutPictureFileData(picture.toImage());
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -26,9 +39,8 @@ int main(int argc, char* argv[])
     vellacor::installFontFallbacks();
     const QDir directory(QString::fromLocal8Bit(argv[1]));
     for (const int scale : vellacor::aboutPictureScales) {
-        const QString suffix = QStringLiteral("@%1x.png").arg(scale);
-        if (!vellacor::publisherLogo(scale).save(directory.filePath(QStringLiteral("logo") + suffix), "PNG") ||
-            !vellacor::searchBanner(scale).save(directory.filePath(QStringLiteral("banner") + suffix), "PNG")) {
+        if (!write(vellacor::publisherLogo(scale), directory.filePath(vellacor::aboutPictureFile(u"logo", scale))) ||
+            !write(vellacor::searchBanner(scale), directory.filePath(vellacor::aboutPictureFile(u"banner", scale)))) {
             std::fprintf(stderr, "%s: cannot write into %s\n", argv[0], argv[1]);
             return EXIT_FAILURE;
         }

@@ -1,3 +1,4 @@
+#include "aboutpicturefiles.h"
 #include "aboutpictures.h"
 #include "application.h"
 #include "form1.h"
@@ -12,6 +13,7 @@
 #include "shellfixture.h"
 #include "systemcolour.h"
 
+#include <QResource>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -336,8 +338,11 @@ TEST_F(AboutPage, ShowsThePicturesTheBuildDrewWithTheDrawingCode)
     // And the pictures for a screen of twice the density.
     for (const int scale : aboutPictureScales) {
         SCOPED_TRACE(scale);
-        EXPECT_EQ(image(QPixmap(QStringLiteral(":/about/logo@%1x.png").arg(scale))), image(publisherLogo(scale)));
-        EXPECT_EQ(image(QPixmap(QStringLiteral(":/about/banner@%1x.png").arg(scale))), image(searchBanner(scale)));
+        const auto file = [scale](QStringView name) {
+            return aboutPictureFromFile(QResource(QStringLiteral(":/about/") + aboutPictureFile(name, scale)).uncompressedData());
+        };
+        EXPECT_EQ(file(u"logo"), image(publisherLogo(scale)));
+        EXPECT_EQ(file(u"banner"), image(searchBanner(scale)));
     }
 }
 
