@@ -1,11 +1,12 @@
 #include "form1.h"
 
-#include "aboutpicturefiles.h"
+#include "aboutpictures.h"
 #include "desktop.h"
 #include "frame.h"
 #include "notespanel.h"
 #include "pageoperations.h"
 #include "picturebox.h"
+#include "picturefiles.h"
 #include "settings.h"
 #include "systemcolour.h"
 
@@ -48,7 +49,7 @@ void Form1::drawPictures()
     const int scale = devicePixelRatioF() > 1 ? 2 : 1;
     const auto picture = [scale](QStringView name) {
         const QResource file(QStringLiteral(":/about/") + aboutPictureFile(name, scale));
-        QPixmap pixmap = QPixmap::fromImage(aboutPictureFromFile(file.uncompressedData()));
+        QPixmap pixmap = QPixmap::fromImage(pictureFromFile(file.uncompressedData()));
         pixmap.setDevicePixelRatio(scale);
         return pixmap;
     };

@@ -1,4 +1,3 @@
-#include "aboutpicturefiles.h"
 #include "aboutpictures.h"
 #include "application.h"
 #include "form1.h"
@@ -7,6 +6,7 @@
 #include "notespanel.h"
 #include "optionbutton.h"
 #include "picturebox.h"
+#include "picturefiles.h"
 #include "placeholderbox.h"
 #include "resultlist.h"
 #include "settings.h"
@@ -339,7 +339,7 @@ TEST_F(AboutPage, ShowsThePicturesTheBuildDrewWithTheDrawingCode)
     for (const int scale : aboutPictureScales) {
         SCOPED_TRACE(scale);
         const auto file = [scale](QStringView name) {
-            return aboutPictureFromFile(QResource(QStringLiteral(":/about/") + aboutPictureFile(name, scale)).uncompressedData());
+            return pictureFromFile(QResource(QStringLiteral(":/about/") + aboutPictureFile(name, scale)).uncompressedData());
         };
         EXPECT_EQ(file(u"logo"), image(publisherLogo(scale)));
         EXPECT_EQ(file(u"banner"), image(searchBanner(scale)));

@@ -1,18 +1,13 @@
-#include "aboutpicturefiles.h"
+#include "picturefiles.h"
 
 #include <cstring>
 
 namespace vellacor {
 
-QString aboutPictureFile(QStringView name, int scale)
+QByteArray pictureFileData(const QImage& picture)
 {
-    return name.toString() + QStringLiteral("@%1x.argb").arg(scale);
-}
-
-QByteArray aboutPictureFileData(const QImage& picture)
-{
-    const QImage image = picture.convertToFormat(aboutPictureFormat);
-    const AboutPictureHeader header{quint32(image.width()), quint32(image.height())};
+    const QImage image = picture.convertToFormat(pictureFileFormat);
+    const PictureFileHeader header{quint32(image.width()), quint32(image.height())};
     const qsizetype row = qsizetype(image.width()) * 4;
     QByteArray file(qsizetype(sizeof header) + row * image.height(), Qt::Uninitialized);
     std::memcpy(file.data(), &header, sizeof header);
@@ -21,9 +16,9 @@ QByteArray aboutPictureFileData(const QImage& picture)
     return file;
 }
 
-QImage aboutPictureFromFile(const QByteArray& file)
+QImage pictureFromFile(const QByteArray& file)
 {
-    AboutPictureHeader header{};
+    PictureFileHeader header{};
     if (file.size() < qsizetype(sizeof header))
         return {};
     std::memcpy(&header, file.constData(), sizeof header);
@@ -31,7 +26,7 @@ QImage aboutPictureFromFile(const QByteArray& file)
     if (header.width == 0 || header.width > 4096 || header.height > 4096 ||
         file.size() != qsizetype(sizeof header) + row * qsizetype(header.height))
         return {};
-    QImage image(int(header.width), int(header.height), aboutPictureFormat);
+    QImage image(int(header.width), int(header.height), pictureFileFormat);
     for (int y = 0; y < image.height(); ++y)
         std::memcpy(image.scanLine(y), file.constData() + sizeof header + row * y, size_t(row));
     return image;
