@@ -39,13 +39,11 @@ FUZZ_TIME ?= 60
 fuzz: setup
 	JOBS=$(JOBS) scripts/fuzz.sh $(FUZZ_TIME)
 
-# The benchmarks build on their own, without the tests, with the program's
-# build type; the figures are for the program as make run builds it. They
-# draw offscreen; BENCH_PLATFORM=xcb under an X server (xvfb-run) draws there.
-BENCH_BUILD ?= build-bench
+# The benchmarks build on their own (build-bench/), without the tests, with
+# the program's build type, and run offscreen and then under an X server
+# (Xvfb when there is no display); BENCH_PLATFORMS chooses, BENCH_ARGS go to
+# Google Benchmark.
 BENCH_ARGS ?=
-BENCH_PLATFORM ?= offscreen
+BENCH_PLATFORMS ?= offscreen xcb
 bench: setup
-	cmake -S . -B $(BENCH_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLACOR_BUILD_TESTS=OFF -DVELLACOR_BUILD_BENCHMARKS=ON
-	cmake --build $(BENCH_BUILD) -j $(JOBS)
-	QT_QPA_PLATFORM=$(BENCH_PLATFORM) $(BENCH_BUILD)/bench/vellacor_bench $(BENCH_ARGS)
+	JOBS=$(JOBS) BENCH_ARGS="$(BENCH_ARGS)" BENCH_PLATFORMS="$(BENCH_PLATFORMS)" scripts/bench.sh

@@ -1,6 +1,8 @@
 // The program's speed and size: start-up, page opening, recompute, idle
 // processor time and peak memory. Google Benchmark runs each; the summary at
-// the end gives the five figures against their targets.
+// the end gives the five figures against their targets: start-up, idle and
+// memory against two yardsticks, a bare window and one that draws the same
+// kind of Chinese text (the targets are against the latter).
 
 #include "application.h"
 #include "desktop.h"
@@ -38,7 +40,7 @@ public:
 
 void printFigure(const char* figure, const std::string& value, const char* target, bool met)
 {
-    std::printf("  %-34s %-46s %-10s %s\n", figure, value.c_str(), target, met ? "met" : "MISSED");
+    std::printf("  %-34s %-72s %-10s %s\n", figure, value.c_str(), target, met ? "met" : "MISSED");
 }
 
 std::string format(const char* pattern, double a, double b = 0, double c = 0)
@@ -85,26 +87,34 @@ void printSummary(const Figures& figures)
                     cell(medianOf(figures, "recompute", page), 1, "us").c_str());
     }
 
-    std::printf("\nThe five figures (medians)\n");
+    std::printf("\nThe figures on the %s platform (medians)\n", qPrintable(QGuiApplication::platformName()));
     const double ours = medianOf(figures, "startup", "program");
     const double bare = medianOf(figures, "startup", "bare window");
-    if (ours > 0 && bare > 0)
+    const double cjk = medianOf(figures, "startup", "CJK window");
+    if (ours > 0 && bare > 0 && cjk > 0)
         printFigure("start-up to the About page shown",
-                    format("%.1f ms = %.2f x bare window (%.1f ms)", ours, ours / bare, bare), "<= 1.3 x",
-                    ours / bare <= 1.3);
+                    format("%.1f ms = %.2f x CJK window (%.1f ms)", ours, ours / cjk, cjk) +
+                        format(", %.2f x bare (%.1f ms)", ours / bare, bare),
+                    "<= 1.1 x", ours / cjk <= 1.1);
     if (const auto [page, worst] = slowest(figures, "open"); worst >= 0)
         printFigure("page opening, slowest page", format("%.2f ms", worst / 1e3) + " (" + page + ")", "< 5 ms",
                     worst < 5e3);
     if (const auto [page, worst] = slowest(figures, "recompute"); worst >= 0)
         printFigure("recompute, slowest page", format("%.1f us", worst) + " (" + page + ")", "< 100 us", worst < 100);
-    if (const double share = medianOf(figures, "idle", "program"); share >= 0)
-        printFigure("idle over 10 s", format("%.3f %% of one core", share), "< 0.5 %", share < 0.5);
+    const double share = medianOf(figures, "idle", "program");
+    const double cjkShare = medianOf(figures, "idle", "CJK window");
+    if (share >= 0 && cjkShare >= 0)
+        printFigure("idle over 10 s",
+                    format("%.3f %% of one core (CJK window %.3f %%)", share, cjkShare), "<= +0.1 %",
+                    share - cjkShare <= 0.1);
     const double peak = medianOf(figures, "memory", "program");
     const double barePeak = medianOf(figures, "memory", "bare window");
-    if (peak > 0 && barePeak > 0)
+    const double cjkPeak = medianOf(figures, "memory", "CJK window");
+    if (peak > 0 && barePeak > 0 && cjkPeak > 0)
         printFigure("peak memory, every page opened",
-                    format("%+.1f MB (%.1f MB against %.1f MB)", peak - barePeak, peak, barePeak), "<= +10 MB",
-                    peak - barePeak <= 10);
+                    format("%+.1f MB over CJK window (%.1f MB against %.1f MB)", peak - cjkPeak, peak, cjkPeak) +
+                        format(", %+.1f MB over bare", peak - barePeak),
+                    "<= +5 MB", peak - cjkPeak <= 5);
 }
 
 } // namespace

@@ -24,98 +24,131 @@ constexpr auto idleSettling = 2s;
 constexpr auto idleSpan = 10s;
 constexpr auto patience = 30s;
 
-// Milliseconds from the process's creation to its "shown" line.
-std::optional<double> timeToShown(const std::string& path)
+// A process measured: the program, or one of its two yardsticks.
+struct Subject {
+    const char* name;
+    const std::string& path;
+    std::vector<std::string> arguments;
+};
+
+const Subject ours{"program", program, {}};
+const Subject bare{"bare window", bareWindow, {}};
+const Subject cjk{"CJK window", bareWindow, {"--cjk"}};
+
+std::vector<std::string> withArgument(const Subject& subject, const std::string& argument)
 {
-    ChildProcess child(path, {"--report-shown"});
+    std::vector<std::string> arguments = subject.arguments;
+    arguments.push_back(argument);
+    return arguments;
+}
+
+// Milliseconds from the process's creation to its "shown" line.
+std::optional<double> timeToShown(const Subject& subject)
+{
+    ChildProcess child(subject.path, withArgument(subject, "--report-shown"));
     const auto shown = child.waitFor("shown", patience);
     if (!shown || shown->size() != 1)
         return std::nullopt;
     return double(shown->front() - child.startedAt()) / 1e6;
 }
 
-// Start-up of the program against the bare window, taken in turns so that
-// both meet the same load on the machine.
+// Start-up of the program against both yardsticks, taken in turns (the order
+// rotating) so that all three meet the same load on the machine.
 void startUp(benchmark::State& state, Figures& figures)
 {
+    const Subject* subjects[] = {&bare, &cjk, &ours};
     // The first start of each reads fonts and libraries from the disk.
-    (void)timeToShown(bareWindow);
-    (void)timeToShown(program);
+    for (const Subject* subject : subjects)
+        (void)timeToShown(*subject);
     int turn = 0;
     for (auto _ : state) {
-        std::optional<double> ours, bare;
-        if (turn++ % 2 == 0) {
-            bare = timeToShown(bareWindow);
-            ours = timeToShown(program);
-        } else {
-            ours = timeToShown(program);
-            bare = timeToShown(bareWindow);
+        std::optional<double> times[3];
+        for (int i = 0; i < 3; ++i) {
+            const int which = (i + turn) % 3;
+            times[which] = timeToShown(*subjects[which]);
         }
-        if (!ours || !bare) {
-            state.SkipWithError("a process did not report its window shown");
-            return;
+        ++turn;
+        for (int i = 0; i < 3; ++i) {
+            if (!times[i]) {
+                state.SkipWithError("a process did not report its window shown");
+                return;
+            }
+            figures.record("startup", subjects[i]->name, *times[i]);
         }
-        state.SetIterationTime(*ours / 1e3);
-        figures.record("startup", "program", *ours);
-        figures.record("startup", "bare window", *bare);
+        state.SetIterationTime(*times[2] / 1e3);
     }
 }
 
-// Processor time of the running program, About page shown and the status-bar
-// clock ticking, over ten seconds once start-up has settled. The time shown
-// for it is the processor time used in those ten seconds.
+// Processor time of a running process over ten seconds once start-up has
+// settled, in per cent of one core.
+std::optional<double> idleShare(const Subject& subject)
+{
+    ChildProcess child(subject.path, withArgument(subject, "--report-shown"));
+    if (!child.waitFor("shown", patience))
+        return std::nullopt;
+    std::this_thread::sleep_for(idleSettling);
+    const auto before = child.processorTime();
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(idleSpan);
+    const auto after = child.processorTime();
+    const double span = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (!before || !after)
+        return std::nullopt;
+    return double(*after - *before) / 1e9 / span * 100;
+}
+
+// The program with its About page shown and the status-bar clock ticking,
+// against the CJK yardstick. The time shown for it is the program's share.
 void idle(benchmark::State& state, Figures& figures)
 {
     for (auto _ : state) {
-        ChildProcess child(program, {"--report-shown"});
-        if (!child.waitFor("shown", patience)) {
-            state.SkipWithError("the program did not report its window shown");
+        const auto program = idleShare(ours);
+        const auto reference = idleShare(cjk);
+        if (!program || !reference) {
+            state.SkipWithError("no processor time for a process");
             return;
         }
-        std::this_thread::sleep_for(idleSettling);
-        const auto before = child.processorTime();
-        const auto start = std::chrono::steady_clock::now();
-        std::this_thread::sleep_for(idleSpan);
-        const auto after = child.processorTime();
-        const double span = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        if (!before || !after) {
-            state.SkipWithError("no processor time for the program");
-            return;
-        }
-        state.SetIterationTime(double(*after - *before) / 1e9);
-        figures.record("idle", "program", double(*after - *before) / 1e9 / span * 100);
+        state.SetIterationTime(*program / 100 * std::chrono::duration<double>(idleSpan).count());
+        figures.record("idle", ours.name, *program);
+        figures.record("idle", cjk.name, *reference);
     }
 }
 
-// Peak resident size: the program once it has opened every page, the bare
-// window once it is shown. In megabytes (10^6 bytes).
+std::optional<long long> peakOnceShown(const Subject& subject)
+{
+    ChildProcess child(subject.path, withArgument(subject, "--report-shown"));
+    if (!child.waitFor("shown", patience))
+        return std::nullopt;
+    return child.peakResidentBytes();
+}
+
+// Peak resident size: the program once it has opened every page, the two
+// yardsticks once they are shown. In megabytes (10^6 bytes).
 void memory(benchmark::State& state, Figures& figures)
 {
     for (auto _ : state) {
-        std::optional<long long> ours, bare;
+        std::optional<long long> program;
         double opening = 0;
         {
-            ChildProcess child(program, {"--open-every-page"});
+            ChildProcess child(ours.path, {"--open-every-page"});
             if (const auto opened = child.waitFor("opened", patience); opened && opened->size() == 2) {
-                ours = child.peakResidentBytes();
+                program = child.peakResidentBytes();
                 opening = double(opened->back() - child.startedAt()) / 1e9;
             }
         }
-        {
-            ChildProcess child(bareWindow, {"--report-shown"});
-            if (child.waitFor("shown", patience))
-                bare = child.peakResidentBytes();
-        }
-        if (!ours || !bare) {
+        const auto bareSize = peakOnceShown(bare);
+        const auto cjkSize = peakOnceShown(cjk);
+        if (!program || !bareSize || !cjkSize) {
             state.SkipWithError("a process did not report or has no peak resident size");
             return;
         }
         // The time shown for it: from the start to every page opened.
         state.SetIterationTime(opening);
-        state.counters["program_MB"] = double(*ours) / 1e6;
-        state.counters["bare_MB"] = double(*bare) / 1e6;
-        figures.record("memory", "program", double(*ours) / 1e6);
-        figures.record("memory", "bare window", double(*bare) / 1e6);
+        state.counters["program_MB"] = double(*program) / 1e6;
+        state.counters["cjk_MB"] = double(*cjkSize) / 1e6;
+        figures.record("memory", ours.name, double(*program) / 1e6);
+        figures.record("memory", bare.name, double(*bareSize) / 1e6);
+        figures.record("memory", cjk.name, double(*cjkSize) / 1e6);
     }
 }
 

@@ -6,8 +6,11 @@
 #include "notespanel.h"
 #include "pageoperations.h"
 #include "picturebox.h"
+#include "picturefiles.h"
 #include "settings.h"
 #include "systemcolour.h"
+
+#include <QResource>
 
 namespace vellacor {
 
@@ -42,9 +45,16 @@ void Form1::load()
 
 void Form1::drawPictures()
 {
-    const qreal ratio = devicePixelRatioF();
-    Picture1->setPixmap(publisherLogo(ratio));
-    Picture2->setPixmap(searchBanner(ratio));
+    // The pictures the build drew, the sharper ones for a screen of higher density.
+    const int scale = devicePixelRatioF() > 1 ? 2 : 1;
+    const auto picture = [scale](QStringView name) {
+        const QResource file(QStringLiteral(":/about/") + aboutPictureFile(name, scale));
+        QPixmap pixmap = QPixmap::fromImage(pictureFromFile(file.uncompressedData()));
+        pixmap.setDevicePixelRatio(scale);
+        return pixmap;
+    };
+    Picture1->setPixmap(picture(u"logo"));
+    Picture2->setPixmap(picture(u"banner"));
 }
 
 } // namespace vellacor

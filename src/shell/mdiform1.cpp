@@ -11,7 +11,9 @@
 #include "systemcolour.h"
 #include "twips.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,6 +23,7 @@
 #include <QStyle>
 #include <QTimer>
 
+#include <algorithm>
 #include <vector>
 
 namespace vellacor {
@@ -50,7 +53,8 @@ MDIForm1::MDIForm1(Desktop& desktop, const PageRegistry& pages, Clock clock, QWi
 {
     setObjectName(windowName);
     setWindowTitle(caption);
-    setWindowIcon(programIcon());
+    // The application's icon where it has one, so that its drawn sizes serve both.
+    setWindowIcon(QApplication::windowIcon().isNull() ? programIcon() : QApplication::windowIcon());
 
     pageArea_ = new QMdiArea;
     pageArea_->setBackground(systemColour(SystemColour::AppWorkspace));
@@ -70,6 +74,18 @@ MDIForm1::MDIForm1(Desktop& desktop, const PageRegistry& pages, Clock clock, QWi
         StatusBar1->addWidget(panel, i + 1 == panels_.size() ? 1 : 0);
         panels_[i] = panel;
     }
+    // The date panel is as wide as the widest date of the year: the 28th of
+    // the month whose text is widest.
+    const QFontMetrics metrics(panels_[0]->font());
+    const int year = clock_().date().year();
+    QString widest;
+    for (int month = 1; month <= 12; ++month) {
+        const QString date = statusDateText({QDate(year, month, 28), QTime()});
+        if (metrics.horizontalAdvance(date) > metrics.horizontalAdvance(widest))
+            widest = date;
+    }
+    panels_[0]->setText(widest);
+    panels_[0]->setMinimumWidth(std::max(panels_[0]->sizeHint().width(), fromTwips(panelMinimumWidth)));
     setStatusBar(StatusBar1);
 
     buildMenus();
@@ -153,6 +169,10 @@ void MDIForm1::refreshClock()
 void MDIForm1::start()
 {
     show();
+    // The clock panels keep the size the bar gave them, so that each tick
+    // repaints its panel without laying out the status bar again.
+    for (QLabel* panel : {panels_[0], panels_[1]})
+        panel->setFixedSize(panel->size());
     openPage(Form1::windowName);
 }
 

@@ -1,11 +1,14 @@
 #include "programicon.h"
 
+#include "picturefiles.h"
+
 #include <QHash>
 #include <QIconEngine>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QResource>
 
 #include <algorithm>
 
@@ -54,9 +57,24 @@ QImage programIconImage(int side)
     return image;
 }
 
+QString programIconFile(int side) { return QStringLiteral("vellacor-%1.argb").arg(side); }
+
 namespace {
 
-// Draws the icon at the size asked for, the first time it is asked for: a
+// The icon at a side: the build's picture at an offered side, else drawn.
+// Drawing the larger ones would start the painter's worker threads while
+// the window is first shown.
+QImage programIconPicture(int side)
+{
+    if (std::find(std::begin(programIconSides), std::end(programIconSides), side) != std::end(programIconSides)) {
+        const QResource file(QStringLiteral(":/icon/") + programIconFile(side));
+        if (QImage picture = pictureFromFile(file.uncompressedData()); picture.size() == QSize(side, side))
+            return picture;
+    }
+    return programIconImage(side);
+}
+
+// The icon at the size asked for, made the first time it is asked for: a
 // window shown offscreen never needs it, and a window manager asks for a few
 // sizes only. Every mode and state shows the same picture.
 class ProgramIconEngine final : public QIconEngine {
@@ -82,7 +100,7 @@ public:
             return {};
         auto it = drawn_.constFind(side);
         if (it == drawn_.cend())
-            it = drawn_.insert(side, QPixmap::fromImage(programIconImage(side)));
+            it = drawn_.insert(side, QPixmap::fromImage(programIconPicture(side)));
         return *it;
     }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override

@@ -1,3 +1,4 @@
+#include "aboutpictures.h"
 #include "application.h"
 #include "form1.h"
 #include "frame.h"
@@ -5,12 +6,14 @@
 #include "notespanel.h"
 #include "optionbutton.h"
 #include "picturebox.h"
+#include "picturefiles.h"
 #include "placeholderbox.h"
 #include "resultlist.h"
 #include "settings.h"
 #include "shellfixture.h"
 #include "systemcolour.h"
 
+#include <QResource>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -322,6 +325,25 @@ TEST_F(AboutPage, ShowsTheNotesTheHistoryAndFrameCaptionsWithTheirBlanks)
     EXPECT_EQ(logo->pixmap().deviceIndependentSize(), QSizeF(348, 90));
     EXPECT_EQ(page()->findChild<PictureBox*>(QStringLiteral("Picture2"))->pixmap().deviceIndependentSize(),
               QSizeF(330, 90));
+}
+
+TEST_F(AboutPage, ShowsThePicturesTheBuildDrewWithTheDrawingCode)
+{
+    start();
+    const auto image = [](const QPixmap& pixmap) {
+        return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    EXPECT_EQ(image(page()->findChild<PictureBox*>(QStringLiteral("Picture1"))->pixmap()), image(publisherLogo(1)));
+    EXPECT_EQ(image(page()->findChild<PictureBox*>(QStringLiteral("Picture2"))->pixmap()), image(searchBanner(1)));
+    // And the pictures for a screen of twice the density.
+    for (const int scale : aboutPictureScales) {
+        SCOPED_TRACE(scale);
+        const auto file = [scale](QStringView name) {
+            return pictureFromFile(QResource(QStringLiteral(":/about/") + aboutPictureFile(name, scale)).uncompressedData());
+        };
+        EXPECT_EQ(file(u"logo"), image(publisherLogo(scale)));
+        EXPECT_EQ(file(u"banner"), image(searchBanner(scale)));
+    }
 }
 
 TEST_F(AboutPage, OnlyTheLogoReactsToAClickAndOpensTheHomePageEachTime)

@@ -1,8 +1,10 @@
+#include "picturefiles.h"
 #include "programicon.h"
 
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
+#include <QResource>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,16 @@ TEST(ProgramIcon, ShowsTheIconPictureAtEverySizeAskedFor)
     // A square picture inside any box; nothing for an empty one.
     EXPECT_EQ(icon.pixmap(QSize(64, 32)).size(), QSize(32, 32));
     EXPECT_TRUE(icon.pixmap(QSize(0, 16)).isNull());
+}
+
+TEST(ProgramIcon, TheBuildDrewEveryOfferedSizeWithTheDrawingCode)
+{
+    for (const int side : programIconSides) {
+        SCOPED_TRACE(side);
+        const QResource file(QStringLiteral(":/icon/") + programIconFile(side));
+        ASSERT_TRUE(file.isValid());
+        EXPECT_EQ(pictureFromFile(file.uncompressedData()), programIconImage(side));
+    }
 }
 
 } // namespace

@@ -67,6 +67,38 @@ TEST_F(StatusBar, HasFourPanelsAtLeastAnInchWide)
     EXPECT_EQ(window().panelText(2), QStringLiteral("07:03:09"));
 }
 
+// Counts the layout requests a widget receives.
+class LayoutRequests final : public QObject {
+public:
+    int count = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == QEvent::LayoutRequest;
+        return false;
+    }
+};
+
+TEST_F(StatusBar, ATickRepaintsItsPanelsWithoutLayingOutTheBar)
+{
+    start();
+    auto* bar = window().findChild<QStatusBar*>(QStringLiteral("StatusBar1"));
+    QCoreApplication::processEvents();
+    const QRect date = bar->findChild<QLabel*>(QStringLiteral("Panel1"))->geometry();
+    const QRect time = bar->findChild<QLabel*>(QStringLiteral("Panel2"))->geometry();
+    LayoutRequests requests;
+    bar->installEventFilter(&requests);
+    // The widest month of the year, and a new second.
+    now = QDateTime(QDate(2026, 9, 28), QTime(23, 58, 59));
+    window().refreshClock();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(requests.count, 0);
+    const auto* panel = bar->findChild<QLabel*>(QStringLiteral("Panel1"));
+    EXPECT_EQ(panel->text(), QStringLiteral("Sept 28, 2026 AD"));
+    EXPECT_GE(panel->width(), panel->sizeHint().width());
+    EXPECT_EQ(panel->geometry(), date);
+    EXPECT_EQ(bar->findChild<QLabel*>(QStringLiteral("Panel2"))->geometry(), time);
+}
+
 TEST_F(StatusBar, ClockTicksJustAfterEachSecondBeginsAndReAligns)
 {
     start();
