@@ -10,7 +10,8 @@ cd "$(dirname "$0")/.."
 jobs=${JOBS:-$(nproc)}
 configs=("$@")
 [ ${#configs[@]} -eq 0 ] && configs=(plain sanitize)
-pages=$(grep -rho 'pageInfo<Form[0-9]*>' src/pages | sort -u | wc -l)
+# Each group's register function lists its pages, one push_back a page.
+pages=$(cat src/pages/*/*pages.cpp | grep -c 'pages.push_back(')
 launcher=$PWD/scripts/timed-compile.sh
 
 for config in "${configs[@]}"; do
