@@ -71,7 +71,7 @@ protected:
     Frame* addInputFrame(QWidget* parent, const char* name, const QString& caption, Twips at);
     Frame* addNotesFrame(QWidget* parent, const char* name, Twips at);
     Frame* addResultsFrame(QWidget* parent, const char* name, Twips at,
-                           const QString& caption = QStringLiteral("核算结果"));
+                           const QString& caption = heading::results);
     Frame* addPlainFrame(QWidget* parent, const char* name, const QString& caption, Twips at);
     QLabel* addLabel(QWidget* parent, const char* name, const QString& text, Twips at);
     QLineEdit* addTextBox(QWidget* parent, const char* name, Twips at);

@@ -8,7 +8,6 @@
 #include "picturebox.h"
 #include "picturefiles.h"
 #include "settings.h"
-#include "systemcolour.h"
 
 #include <QResource>
 

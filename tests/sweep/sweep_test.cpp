@@ -319,13 +319,14 @@ private:
     {
         const QString against = (baseline.isEmpty() ? QString() : QStringLiteral(" against ") + baseline) + mode;
         for (QLineEdit* box : enabledBoxes()) {
+            standEntries(baseline, box);
             for (const QString& text : hostileTexts()) {
                 if (!box->isEnabled())
                     break;
                 write(box, text);
                 const QString step = box->objectName() + QStringLiteral(" = ") + shortened(text) + against;
                 check(step);
-                pressEnterInEntryBoxes(step);
+                pressEnter(box, step);
             }
             chooseEntryLines(box->objectName() + QStringLiteral(" swept") + against);
             if (!baseline.isEmpty() && box->isEnabled())
@@ -338,16 +339,39 @@ private:
         return control->isEnabled() && control->isVisibleTo(&harness_.page());
     }
 
-    // Enter in each entry box: the text it holds goes into its list, or the
-    // list is cleared when the box is empty.
-    void pressEnterInEntryBoxes(const QString& step)
+    bool isEntryBox(const QLineEdit* box) const
     {
+        return std::any_of(entryLists_.cbegin(), entryLists_.cend(),
+                           [box](const EntryList* entries) { return entries->box() == box; });
+    }
+
+    // Enter in an entry box: the text it holds goes into its list, or the
+    // list is cleared when the box is empty or the page rejects the text.
+    void pressEnter(QLineEdit* box, const QString& step)
+    {
+        if (!isEntryBox(box) || !inUse(box))
+            return;
+        QTest::keyClick(box, Qt::Key_Return);
+        check(step + QStringLiteral(", Enter in ") + box->objectName());
+    }
+
+    // One line in each entry list but the swept box's, from the baseline as
+    // one, two or three figures, whichever the page takes first, so that the
+    // other boxes are swept against an entry standing in each list.
+    void standEntries(const QString& baseline, const QLineEdit* swept)
+    {
+        if (baseline.isEmpty())
+            return;
         for (const EntryList* entries : std::as_const(entryLists_)) {
             PlaceholderBox* box = entries->box();
-            if (!inUse(box))
+            if (box == swept || !inUse(box) || entries->count() > 0)
                 continue;
-            QTest::keyClick(box, Qt::Key_Return);
-            check(step + QStringLiteral(", Enter in ") + box->objectName());
+            for (int figures = 1; figures <= 3 && entries->count() == 0; ++figures) {
+                const QString entry = QStringList(figures, baseline).join(u' ');
+                write(box, entry);
+                QTest::keyClick(box, Qt::Key_Return);
+                check(QStringLiteral("entry ") + entry + QStringLiteral(" in ") + box->objectName());
+            }
         }
     }
 

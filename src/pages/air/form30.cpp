@@ -78,8 +78,6 @@ void Form30::Combo2_Click()
         // Selecting the first product runs the product step, which writes the rows once already.
         Combo3->setEntries(tableTexts(glassProducts, &GlassProduct::name));
         Combo3->select(0);
-        if (const GlassProduct* product = tableRow(glassProducts, Combo3->currentIndex()))
-            referenceValue = product->referenceExhaustVolume;
     } else {
         Combo3->setEntries({});
         Text1->setText(QString());

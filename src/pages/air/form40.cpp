@@ -184,8 +184,6 @@ void Form40::recomputeCarbonAdsorber()
     const CarbonAdsorberRun run = carbonAdsorber({labeledBox(Label1, Text1, Label2), labeledBox(Label7, Text4, Label8),
                                                   labeledBox(Label9, Text5, Label10), labeledBox(Label3, Text2, Label4),
                                                   labeledBox(Label5, Text3, Label6)});
-    if (run.effectivePorosity)
-        effectivePorosity = *run.effectivePorosity;
     List1->showRows(run.rows);
 }
 

@@ -33,7 +33,6 @@ private:
     void recomputeCarbonAdsorber();
 
     // The porosity in % of the last run that passed the checks.
-    double effectivePorosity = 0;
 
     Frame* Frame1;
     QLabel* Label1;

@@ -263,30 +263,23 @@ FlueGasInputBox Form45::inputBox(std::size_t row, bool withUnit) const
     return {rowLabels_[2 * row]->text(), boxes_[row]->text(), withUnit ? rowLabels_[2 * row + 1]->text() : QString()};
 }
 
-void Form45::keepVolumes(const TheoreticalFlueGas& run)
-{
-    if (run.volumes) {
-        theoreticalAirVolume = run.volumes->theoreticalAir;
-        referenceFlueGasVolume = run.volumes->referenceFlueGas;
-    }
-    List1->showRows(run.rows);
-}
-
 void Form45::recomputeSolidFuelFlueGasVolume()
 {
-    keepVolumes(solidFuelFlueGas({Label1->text(),
+    List1->showRows(solidFuelFlueGas({Label1->text(),
                                   Combo1->currentText(),
                                   {inputBox(0, true), inputBox(1, true), inputBox(2, true), inputBox(3, true),
-                                   inputBox(4, true), inputBox(5, false)}}));
+                                   inputBox(4, true), inputBox(5, false)}})
+                        .rows);
 }
 
 void Form45::recomputeGasFuelFlueGasVolume()
 {
-    keepVolumes(gasFuelFlueGas({Label1->text(),
+    List1->showRows(gasFuelFlueGas({Label1->text(),
                                 Combo1->currentText(),
                                 {inputBox(0, true), inputBox(1, true), inputBox(2, true), inputBox(3, true),
                                  inputBox(4, true), inputBox(5, true), inputBox(6, false)},
-                                List2->lines()}));
+                                List2->lines()})
+                        .rows);
 }
 
 void Form45::recomputeEmpiricalFlueGasVolume()

@@ -43,14 +43,11 @@ private:
     // Text<row + 1> with its caption, and its unit where it has one.
     FlueGasInputBox inputBox(std::size_t row, bool withUnit) const;
     // Keeps the volumes of a valid run, then shows its rows.
-    void keepVolumes(const TheoreticalFlueGas& run);
     void recomputeSolidFuelFlueGasVolume();
     void recomputeGasFuelFlueGasVolume();
     void recomputeEmpiricalFlueGasVolume();
 
     // The last valid theoretical run's volumes, Nm3/kg or Nm3/m3.
-    double theoreticalAirVolume = 0;
-    double referenceFlueGasVolume = 0;
 
     Frame* Frame1;
     OptionButton* Option1;

@@ -13,7 +13,6 @@ static_assert(sameText(odorantTable[odorConcentrationEntry].name, u"臭气浓度
 namespace odorintensity {
 
 // The lowest temperature, excluded: absolute zero in ℃.
-constexpr double absoluteZeroCelsius = -273.15;
 
 // An intensity counts as it is shown, to one decimal: 5.03 shows 5.0 and is valid.
 bool isValidIntensity(const QString& shown)
@@ -89,7 +88,7 @@ std::optional<QString> convertOdorantConcentration(ConcentrationDirection direct
     const double p = parseValue(texts.pascals);
     const bool numeric = isNumericText(texts.source) && isNumericText(texts.molecularWeight) &&
                          isNumericText(texts.celsius) && isNumericText(texts.pascals);
-    if (!(c > 0 && m > 0 && t > odorintensity::absoluteZeroCelsius && p > 0 && numeric))
+    if (!(c > 0 && m > 0 && t > -zeroCelsius && p > 0 && numeric))
         return std::nullopt;
     const double converted = direction == ConcentrationDirection::VolumeToMass ? mgPerM3FromPpmByRatios(c, m, t, p)
                                                                                : ppmFromMgPerM3ByRatios(c, m, t, p);

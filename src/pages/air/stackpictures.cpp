@@ -1,6 +1,7 @@
 #include "stackpictures.h"
 
 #include "fonts.h"
+#include "picturebox.h"
 #include "systemcolour.h"
 
 #include <QFontMetricsF>
@@ -99,9 +100,7 @@ void drawStack(QPainter& p, const Stack& stack, qreal ground, RatePlace place, q
 QPixmap drawStacks(QSize size, qreal devicePixelRatio, std::initializer_list<Stack> stacks, RatePlace place,
                    bool lineThroughTops)
 {
-    QPixmap pixmap(size * devicePixelRatio);
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
+    QPixmap pixmap = transparentPicture(size, devicePixelRatio);
     QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -51,7 +51,7 @@ constexpr RadiatedClassRow radiatedClasses[] = {
     {VehicleClass::Large, u"大型车车流量：", u"大型车平均车速：", 77.2, 0.18},
 };
 constexpr std::size_t radiatedClassCount = std::size(radiatedClasses);
-constexpr std::size_t smallIndex = 0, mediumIndex = 1, largeIndex = 2;
+constexpr std::size_t smallIndex = 0, mediumIndex = 1;
 
 constexpr double designSpeedOfReference = 120; // km/h
 constexpr double correctedBelowSmallShare = 50; // percent

@@ -87,7 +87,6 @@ void Form46::largeShareRecompute() { List1->showRows(largeShareRows(noiseInput()
 
 void Form46::Text14_Change()
 {
-    List1->clearRows();
     Text15->setText(nightHoursFromDayHours(Text14->text()));
     recomputeSingleVehicleNoise();
 }

@@ -80,7 +80,6 @@ void Form47::recomputeAverageRadiatedLevelLargeAndTrailer()
 
 void Form47::Text13_Change()
 {
-    List1->clearRows();
     Text14->setText(nightHoursFromDayHours(Text13->text()));
     recomputeAverageRadiatedLevelSilent();
 }

@@ -67,7 +67,6 @@ void Form8::fillContainerSizes() { fillChoiceList(Combo2, containerSizes(Combo1-
 
 void Form8::Combo2_Click()
 {
-    List1->clearRows();
     if (const ContainerWeight* row = containerWeight(Combo1->currentIndex(), Combo2->currentIndex()))
         weightPerPiece_ = row->weight;
     recomputeContainerWeight();

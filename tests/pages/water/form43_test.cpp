@@ -238,7 +238,7 @@ QString className(int location, int standard)
 
 QString str(const char16_t* text) { return QString::fromUtf16(text); }
 
-// The dissolved-oxygen rows as Part of a report: the choices, the limit, the
+// The dissolved-oxygen rows as the list shows them: the choices, the limit, the
 // inputs (the salinity only at a saline location), the saturation and the
 // index, then the verdict.
 struct OxygenRows {
