@@ -4,18 +4,14 @@
 // once (vellacor_picture_writer) into the files the page shows.
 
 #include <QPixmap>
-#include <QString>
 #include <QStringView>
 
 namespace vellacor {
 
-// The densities drawn: ordinary and high-density screens.
-inline constexpr int aboutPictureScales[] = {1, 2};
-// The file of a picture at a density among the program's resources: "logo@2x.argb".
-inline QString aboutPictureFile(QStringView name, int scale)
-{
-    return name.toString() + QStringLiteral("@%1x.argb").arg(scale);
-}
+// Where the program carries them, and their names there.
+inline constexpr QStringView aboutPicturesPrefix = u":/about";
+inline constexpr QStringView publisherLogoName = u"logo";
+inline constexpr QStringView searchBannerName = u"banner";
 
 // The publisher's logo, 348 x 90: an oval emblem beside the brand name.
 QPixmap publisherLogo(qreal devicePixelRatio);

@@ -9,7 +9,6 @@
 #include "picturefiles.h"
 #include "settings.h"
 
-#include <QResource>
 
 namespace vellacor {
 
@@ -44,16 +43,8 @@ void Form1::load()
 
 void Form1::drawPictures()
 {
-    // The pictures the build drew, the sharper ones for a screen of higher density.
-    const int scale = devicePixelRatioF() > 1 ? 2 : 1;
-    const auto picture = [scale](QStringView name) {
-        const QResource file(QStringLiteral(":/about/") + aboutPictureFile(name, scale));
-        QPixmap pixmap = QPixmap::fromImage(pictureFromFile(file.uncompressedData()));
-        pixmap.setDevicePixelRatio(scale);
-        return pixmap;
-    };
-    Picture1->setPixmap(picture(u"logo"));
-    Picture2->setPixmap(picture(u"banner"));
+    Picture1->setPixmap(builtPicture(aboutPicturesPrefix, publisherLogoName, devicePixelRatioF()));
+    Picture2->setPixmap(builtPicture(aboutPicturesPrefix, searchBannerName, devicePixelRatioF()));
 }
 
 } // namespace vellacor

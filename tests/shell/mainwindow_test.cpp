@@ -13,7 +13,6 @@
 #include "shellfixture.h"
 #include "systemcolour.h"
 
-#include <QResource>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -336,13 +335,10 @@ TEST_F(AboutPage, ShowsThePicturesTheBuildDrewWithTheDrawingCode)
     EXPECT_EQ(image(page()->findChild<PictureBox*>(QStringLiteral("Picture1"))->pixmap()), image(publisherLogo(1)));
     EXPECT_EQ(image(page()->findChild<PictureBox*>(QStringLiteral("Picture2"))->pixmap()), image(searchBanner(1)));
     // And the pictures for a screen of twice the density.
-    for (const int scale : aboutPictureScales) {
+    for (const int scale : pictureScales) {
         SCOPED_TRACE(scale);
-        const auto file = [scale](QStringView name) {
-            return pictureFromFile(QResource(QStringLiteral(":/about/") + aboutPictureFile(name, scale)).uncompressedData());
-        };
-        EXPECT_EQ(file(u"logo"), image(publisherLogo(scale)));
-        EXPECT_EQ(file(u"banner"), image(searchBanner(scale)));
+        EXPECT_EQ(image(builtPicture(aboutPicturesPrefix, publisherLogoName, scale)), image(publisherLogo(scale)));
+        EXPECT_EQ(image(builtPicture(aboutPicturesPrefix, searchBannerName, scale)), image(searchBanner(scale)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "linesource.h"
 #include "noisepictures.h"
 #include "pagecontrols.h"
+#include "picturefiles.h"
 
 namespace vellacor {
 
@@ -39,7 +40,7 @@ Form20::Form20(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, wind
     // whatever the font's line height.
     Picture1 = addPictureBox(Frame5, "Picture1", {40, 1000, 3750, 2040});
     Picture1->setAutoFillBackground(false);
-    Picture1->setPixmap(finiteLineSourcePicture(devicePixelRatioF()));
+    Picture1->setPixmap(builtPicture(noisePicturesPrefix, finiteLineSourceName, devicePixelRatioF()));
     Picture1->hide();
     List1 = addResultsArea("Frame3", "List1", {.list = {120, 380, 5055, 7710}});
 

@@ -3,6 +3,7 @@
 #include "areasource.h"
 #include "noisepictures.h"
 #include "pagecontrols.h"
+#include "picturefiles.h"
 
 namespace vellacor {
 
@@ -10,7 +11,7 @@ Form27::Form27(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, wind
 {
     // The picture fills the top of the page across both columns; the frames start below it.
     Picture1 = addPictureBox(this, "Picture1", {2400, 0, 5400, 3990});
-    Picture1->setPixmap(areaSourcePicture(devicePixelRatioF()));
+    Picture1->setPixmap(builtPicture(noisePicturesPrefix, areaSourceName, devicePixelRatioF()));
     Frame1 = addInputFrame(this, "Frame1", QStringLiteral("长方形面声源基本情况"), {240, 4080, 3855, 2055});
     Label1 = addLabel(Frame1, "Label1", QStringLiteral("面声源长边 b 的长度："), {240, 495, 1935, 255});
     Text1 = addTextBox(Frame1, "Text1", {2400, 480, 975, 315});

@@ -44,11 +44,11 @@ ResultRows carbonReplacementRows(const CarbonReplacementInput& input)
             return rows;
         allNumeric = allNumeric && isNumericText(*text);
     }
-    const std::optional<CarbonReplacement> result =
-        allNumeric ? carbonReplacement(parseValue(input.inlet), parseValue(input.outlet), parseValue(input.flow),
-                                       parseValue(input.carbonMass), parseValue(input.adsorption),
-                                       parseValue(input.hoursPerDay))
-                   : std::nullopt;
+    std::optional<CarbonReplacement> result;
+    if (allNumeric)
+        result = carbonReplacement(parseValue(input.inlet), parseValue(input.outlet), parseValue(input.flow),
+                                   parseValue(input.carbonMass), parseValue(input.adsorption),
+                                   parseValue(input.hoursPerDay));
     if (!result) {
         rows.warning({message::verifyAndRetypeTerse});
         return rows;
