@@ -19,25 +19,44 @@ QByteArray pictureFileData(const QImage& picture)
     return file;
 }
 
-QImage pictureFromFile(QByteArray file)
+namespace {
+
+// The size of the picture a file holds, or an empty size for bytes that are
+// not a picture file.
+QSize pictureFileSize(const QByteArray& file)
 {
     PictureFileHeader header{};
     if (file.size() < qsizetype(sizeof header))
         return {};
     std::memcpy(&header, file.constData(), sizeof header);
-    const qsizetype row = qsizetype(header.width) * 4;
     if (header.width == 0 || header.width > 4096 || header.height > 4096 ||
-        file.size() != qsizetype(sizeof header) + row * qsizetype(header.height))
+        file.size() != qsizetype(sizeof header) + qsizetype(header.width) * 4 * qsizetype(header.height))
         return {};
-    // The picture keeps the file's bytes as its pixels and frees them with
-    // itself. The bytes are the file's own (a resource carried whole is
-    // copied here), so its rows start where an array's allocation starts
-    // them, past the header: on a four-byte boundary, as a picture needs.
+    return QSize(int(header.width), int(header.height));
+}
+
+// The picture of a file: its pixels the file's own bytes, freed with the
+// picture. They are the array's own (one that only points at a resource
+// carried whole copies it here), so they start on an allocation's boundary
+// and the rows, past the header, are aligned as the picture needs.
+QImage pictureFromBytes(QByteArray file)
+{
+    const QSize picture = pictureFileSize(file);
+    if (picture.isEmpty())
+        return {};
     auto* kept = new QByteArray(std::move(file));
-    auto* pixels = reinterpret_cast<uchar*>(kept->data() + sizeof header);
+    auto* pixels = reinterpret_cast<uchar*>(kept->data() + sizeof(PictureFileHeader));
     return QImage(
-        pixels, int(header.width), int(header.height), row, pictureFileFormat,
+        pixels, picture.width(), picture.height(), picture.width() * 4, pictureFileFormat,
         [](void* bytes) { delete static_cast<QByteArray*>(bytes); }, kept);
+}
+
+} // namespace
+
+QImage resourcePicture(const QString& path)
+{
+    const QResource file(path);
+    return file.isValid() ? pictureFromBytes(file.uncompressedData()) : QImage();
 }
 
 QString pictureFileName(QStringView name, int scale)
@@ -48,8 +67,7 @@ QString pictureFileName(QStringView name, int scale)
 QPixmap builtPicture(QStringView prefix, QStringView name, qreal devicePixelRatio)
 {
     const int scale = devicePixelRatio > 1 ? 2 : 1;
-    const QResource file(prefix.toString() + u'/' + pictureFileName(name, scale));
-    QImage picture = pictureFromFile(file.uncompressedData());
+    QImage picture = resourcePicture(prefix.toString() + u'/' + pictureFileName(name, scale));
     picture.setDevicePixelRatio(scale);
     return QPixmap::fromImage(std::move(picture));
 }

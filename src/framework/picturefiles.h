@@ -22,17 +22,18 @@ inline constexpr QImage::Format pictureFileFormat = QImage::Format_ARGB32_Premul
 
 // The file of a picture.
 QByteArray pictureFileData(const QImage& picture);
-// The picture a file holds, its pixels the file's own bytes; a null image for
-// a file that is not one.
-QImage pictureFromFile(QByteArray file);
+// The picture a file among the resources holds (":/icon/vellacor-16.argb"),
+// its pixels the file's inflated bytes. A null image where there is no such
+// file, or the file is not a picture.
+QImage resourcePicture(const QString& path);
 
 // The densities a picture is drawn at: ordinary and high-density screens.
 inline constexpr int pictureScales[] = {1, 2};
 // The file of a picture at a density: "logo@2x.argb".
 QString pictureFileName(QStringView name, int scale);
-// A picture the build drew, from the resources under the prefix given
-// (":/about"): the sharper one for a screen of higher density. A null pixmap
-// where the resources hold no such picture.
+// A picture the build drew at both densities, from the resources under the
+// prefix given (":/about"): the sharper one for a screen of higher density. A
+// null pixmap where the resources hold no such picture.
 QPixmap builtPicture(QStringView prefix, QStringView name, qreal devicePixelRatio);
 
 } // namespace vellacor

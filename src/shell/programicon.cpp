@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
-#include <QResource>
 
 #include <algorithm>
 
@@ -67,8 +66,8 @@ namespace {
 QImage programIconPicture(int side)
 {
     if (std::find(std::begin(programIconSides), std::end(programIconSides), side) != std::end(programIconSides)) {
-        const QResource file(QStringLiteral(":/icon/") + programIconFile(side));
-        if (QImage picture = pictureFromFile(file.uncompressedData()); picture.size() == QSize(side, side))
+        if (QImage picture = resourcePicture(QStringLiteral(":/icon/") + programIconFile(side));
+            picture.size() == QSize(side, side))
             return picture;
     }
     return programIconImage(side);

@@ -4,7 +4,6 @@
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QResource>
 
 #include <gtest/gtest.h>
 
@@ -36,9 +35,7 @@ TEST(ProgramIcon, TheBuildDrewEveryOfferedSizeWithTheDrawingCode)
 {
     for (const int side : programIconSides) {
         SCOPED_TRACE(side);
-        const QResource file(QStringLiteral(":/icon/") + programIconFile(side));
-        ASSERT_TRUE(file.isValid());
-        EXPECT_EQ(pictureFromFile(file.uncompressedData()), programIconImage(side));
+        EXPECT_EQ(resourcePicture(QStringLiteral(":/icon/") + programIconFile(side)), programIconImage(side));
     }
 }
 
