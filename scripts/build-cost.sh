@@ -13,6 +13,10 @@ configs=("$@")
 # Each group's register function lists its pages, one push_back a page.
 pages=$(cat src/pages/*/*pages.cpp | grep -c 'pages.push_back(')
 launcher=$PWD/scripts/timed-compile.sh
+# mold links in a child it does not wait for, out of the launcher's sight:
+# kept in one process, its whole cost is counted.
+link_flags=()
+command -v mold >/dev/null && link_flags=("-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=mold -Wl,--no-fork")
 
 for config in "${configs[@]}"; do
   build=build-cost-$config
@@ -24,19 +28,21 @@ for config in "${configs[@]}"; do
   rm -rf "$build"
   mkdir -p "$build"
   export BUILD_COST_LOG=$PWD/$build/cost.log
-  cmake -S . -B "$build" "${flags[@]}" -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" \
+  cmake -S . -B "$build" "${flags[@]}" "${link_flags[@]}" -DCMAKE_CXX_COMPILER_LAUNCHER="$launcher" \
     -DCMAKE_CXX_LINKER_LAUNCHER="$launcher" >/dev/null
   start=$SECONDS
   cmake --build "$build" -j "$jobs" >/dev/null
   wall=$((SECONDS - start))
-  # The page library and the page groups' test programs count as the pages';
-  # the framework, the shell and the other tests as the fixed part.
+  # The page library and the page groups' test programs (compiled and linked)
+  # count as the pages'; the framework, the shell and the other tests as the
+  # fixed part.
   awk -v config="$config" -v pages="$pages" -v wall="$wall" -v jobs="$jobs" '
     { cpu = $1 + $2; out = $3 }
     out ~ /vellacor_pages\.dir\// { page += cpu; next }
     match(out, /CMakeFiles\/[a-z_]+_tests\.dir\//) {
       if (substr(out, RSTART, RLENGTH) !~ /\/(framework|sweep|shell)_tests\.dir/) { page += cpu; next }
     }
+    out ~ /_tests$/ && out !~ /(^|\/)(framework|sweep|shell)_tests$/ { page += cpu; next }
     { fixed += cpu }
     END {
       per = pages ? page / pages : 0

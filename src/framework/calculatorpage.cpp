@@ -74,13 +74,6 @@ void CalculatorPage::putCaret(QWidget* control, Qt::FocusReason reason)
         option->setValue(true);
 }
 
-template <class W>
-W* CalculatorPage::place(W* widget, const char* name, Twips at)
-{
-    placeControl(widget, name, at);
-    return widget;
-}
-
 void CalculatorPage::placeControl(QWidget* widget, const char* name, Twips at)
 {
     widget->setObjectName(QString::fromLatin1(name));
@@ -90,74 +83,74 @@ void CalculatorPage::placeControl(QWidget* widget, const char* name, Twips at)
 
 Frame* CalculatorPage::addInputFrame(QWidget* parent, const char* name, const QString& caption, Twips at)
 {
-    return place(new Frame(caption, inputFrameColour, parent), name, at);
+    return addControl(new Frame(caption, inputFrameColour, parent), name, at);
 }
 
 Frame* CalculatorPage::addNotesFrame(QWidget* parent, const char* name, Twips at)
 {
-    return place(new Frame(QStringLiteral("说明"), inputFrameColour, parent), name, at);
+    return addControl(new Frame(QStringLiteral("说明"), inputFrameColour, parent), name, at);
 }
 
 Frame* CalculatorPage::addResultsFrame(QWidget* parent, const char* name, Twips at, const QString& caption)
 {
-    return place(new Frame(caption, resultsFrameColour, parent), name, at);
+    return addControl(new Frame(caption, resultsFrameColour, parent), name, at);
 }
 
 Frame* CalculatorPage::addPlainFrame(QWidget* parent, const char* name, const QString& caption, Twips at)
 {
-    return place(new Frame(caption, systemColour(SystemColour::WindowText), parent), name, at);
+    return addControl(new Frame(caption, systemColour(SystemColour::WindowText), parent), name, at);
 }
 
 QLabel* CalculatorPage::addLabel(QWidget* parent, const char* name, const QString& text, Twips at)
 {
-    auto* label = place(new QLabel(text, parent), name, at);
+    auto* label = addControl(new QLabel(text, parent), name, at);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
 
 QLineEdit* CalculatorPage::addTextBox(QWidget* parent, const char* name, Twips at)
 {
-    return place(new QLineEdit(parent), name, at);
+    return addControl(new QLineEdit(parent), name, at);
 }
 
 PlaceholderBox* CalculatorPage::addPlaceholderBox(QWidget* parent, const char* name, const QString& hint, Twips at)
 {
-    return place(new PlaceholderBox(hint, parent), name, at);
+    return addControl(new PlaceholderBox(hint, parent), name, at);
 }
 
 ChoiceList* CalculatorPage::addChoiceList(QWidget* parent, const char* name, Twips at)
 {
-    return place(new ChoiceList(parent), name, at);
+    return addControl(new ChoiceList(parent), name, at);
 }
 
 OptionButton* CalculatorPage::addOption(QWidget* parent, const char* name, const QString& caption, Twips at)
 {
-    return place(new OptionButton(caption, parent), name, at);
+    return addControl(new OptionButton(caption, parent), name, at);
 }
 
 QCheckBox* CalculatorPage::addCheckBox(QWidget* parent, const char* name, const QString& caption, Twips at)
 {
-    return place(new QCheckBox(caption, parent), name, at);
+    return addControl(new QCheckBox(caption, parent), name, at);
 }
 
 NotesPanel* CalculatorPage::addNotes(QWidget* parent, const char* name, Twips at)
 {
-    return place(new NotesPanel(parent), name, at);
+    return addControl(new NotesPanel(parent), name, at);
 }
 
 ResultList* CalculatorPage::addResultList(QWidget* parent, const char* name, Twips at)
 {
-    return place(new ResultList(parent), name, at);
+    return addControl(new ResultList(parent), name, at);
 }
 
 ListBox* CalculatorPage::addListBox(QWidget* parent, const char* name, Twips at)
 {
-    return place(new ListBox(parent), name, at);
+    return addControl(new ListBox(parent), name, at);
 }
 
 PictureBox* CalculatorPage::addPictureBox(QWidget* parent, const char* name, Twips at)
 {
-    auto* box = place(new PictureBox(parent), name, at);
+    auto* box = addControl(new PictureBox(parent), name, at);
     QPalette palette = box->palette();
     palette.setColor(QPalette::Window, systemColour(SystemColour::Menu));
     box->setPalette(palette);

@@ -137,8 +137,6 @@ protected:
     }
 
 private:
-    template <class W>
-    W* place(W* widget, const char* name, Twips at);
     void putCaret(QWidget* control, Qt::FocusReason reason);
 
     Desktop& desktop_;
