@@ -39,10 +39,7 @@ Form4::Form4(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, window
     setTextColour(Option3, colour::blue);
 
     conversion_ = new RatedOutputConversion({Check1, Option4, Text4, Option5, Text5, Line1, Line2, Line3, Text1}, this);
-    const OptionButton* levels[] = {Option1, Option2, Option3};
-    for (int i = 0; i < 3; ++i)
-        connect(levels[i], &OptionButton::clicked, this, [this, i] { chooseNoxLevel(i); });
-    bindRecompute({Text1, Text2, Text3}, &Form4::recomputeGasBoiler);
+    bindRecompute({Text1, Text2, Text3, Option1, Option2, Option3}, &Form4::recomputeGasBoiler);
 }
 
 void Form4::load()
@@ -55,15 +52,11 @@ void Form4::load()
                                     "3、计算结果中，排放量保留 3 位小数，排放浓度保留 1 位小数。"));
 }
 
-void Form4::chooseNoxLevel(int option)
-{
-    noxLevel_ = tableRow(gasBoilerNoxFactors, option);
-    recomputeGasBoiler();
-}
-
 void Form4::recomputeGasBoiler()
 {
-    List1->showRows(gasBoilerRows({Text1->text(), Text2->text(), Text3->text(), noxLevel_}));
+    // The level options stand in the order of the factor table.
+    const int level = Option1->isChecked() ? 0 : Option2->isChecked() ? 1 : Option3->isChecked() ? 2 : -1;
+    List1->showRows(gasBoilerRows({Text1->text(), Text2->text(), Text3->text(), tableRow(gasBoilerNoxFactors, level)}));
 }
 
 } // namespace vellacor

@@ -4,7 +4,6 @@
 
 namespace vellacor {
 
-struct GasBoilerNoxFactor;
 class RatedOutputConversion;
 
 // 燃天然气工业锅炉: the flue gas and the nitrogen oxides of a natural-gas
@@ -23,7 +22,6 @@ protected:
     void load() override;
 
 private:
-    void chooseNoxLevel(int option);
     void recomputeGasBoiler();
 
     Frame* Frame1;
@@ -48,7 +46,6 @@ private:
     ResultList* List1;
 
     RatedOutputConversion* conversion_;
-    const GasBoilerNoxFactor* noxLevel_ = nullptr;
 };
 
 } // namespace vellacor
