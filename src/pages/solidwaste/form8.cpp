@@ -28,8 +28,7 @@ Form8::Form8(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, window
     connect(Option1, &OptionButton::clicked, this, &Form8::Option1_Click);
     connect(Option2, &OptionButton::clicked, this, &Form8::Option2_Click);
     connect(Combo1, &ChoiceList::clicked, this, &Form8::fillContainerSizes);
-    connect(Combo2, &ChoiceList::clicked, this, &Form8::Combo2_Click);
-    bindRecompute({Text1}, &Form8::recomputeContainerWeight);
+    bindRecompute({Combo2, Text1}, &Form8::recomputeContainerWeight);
     bindRecompute({Text2}, &Form8::recomputeLampWeight);
 }
 
@@ -65,16 +64,11 @@ void Form8::Option2_Click()
 // A count already typed is recomputed at once with the new kind's first size.
 void Form8::fillContainerSizes() { fillChoiceList(Combo2, containerSizes(Combo1->currentIndex())); }
 
-void Form8::Combo2_Click()
-{
-    if (const ContainerWeight* row = containerWeight(Combo1->currentIndex(), Combo2->currentIndex()))
-        weightPerPiece_ = row->weight;
-    recomputeContainerWeight();
-}
-
 void Form8::recomputeContainerWeight()
 {
-    List1->showRows(containerWeightRows({Combo1->currentText(), Combo2->currentText(), Text1->text(), weightPerPiece_}));
+    const ContainerWeight* row = containerWeight(Combo1->currentIndex(), Combo2->currentIndex());
+    List1->showRows(
+        containerWeightRows({Combo1->currentText(), Combo2->currentText(), Text1->text(), row ? row->weight : 0.0}));
 }
 
 void Form8::recomputeLampWeight() { List1->showRows(lampWeightRows(Text2->text())); }

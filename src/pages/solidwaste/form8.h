@@ -22,7 +22,6 @@ private:
     void Option1_Click();
     void Option2_Click();
     void fillContainerSizes();
-    void Combo2_Click();
     void recomputeContainerWeight();
     void recomputeLampWeight();
 
@@ -41,9 +40,6 @@ private:
     QLineEdit* Text2;
     NotesPanel* Label5;
     ResultList* List1;
-
-    // The weight of one container of the chosen kind and size, kg.
-    double weightPerPiece_ = 0.0;
 };
 
 } // namespace vellacor
