@@ -96,16 +96,8 @@ void Form43::Combo2_Click()
 
 void Form43::Combo3_Click()
 {
-    selectWaterQualityLimits();
     showAndFocusFirstEmpty();
     recomputeWaterQualityIndex();
-}
-
-// Without a class chosen the limits stay as they are.
-void Form43::selectWaterQualityLimits()
-{
-    if (const WaterQualityClass* chosen = tableRow(waterQualityClasses(Combo2->currentIndex()), Combo3->currentIndex()))
-        limits_ = chosen->limits;
 }
 
 // The caret goes into the first enabled box that holds nothing at all; with
@@ -129,11 +121,12 @@ void Form43::recomputeSalineDissolvedOxygenIndex() { showIndexRows(WaterQualityE
 
 void Form43::showIndexRows(WaterQualityEntry entry, WaterQualityWording wording)
 {
+    const WaterQualityClass* chosen = tableRow(waterQualityClasses(Combo2->currentIndex()), Combo3->currentIndex());
     List1->showRows(waterQualityIndexRows({Combo1->currentIndex(), Combo2->currentIndex(), Label1->text(),
                                            Combo1->currentText(), Label2->text(), Combo2->currentText(),
                                            Label3->text(), Combo3->currentText(), Label4->text(), Text1->text(),
                                            Label5->text(), Label6->text(), Text2->text(), Label7->text(),
-                                           Label8->text(), Text3->text(), limits_},
+                                           Label8->text(), Text3->text(), chosen ? chosen->limits : WaterQualityLimits()},
                                           entry, wording));
 }
 

@@ -23,7 +23,6 @@ private:
     void Combo1_Click();
     void Combo2_Click();
     void Combo3_Click();
-    void selectWaterQualityLimits();
     void showAndFocusFirstEmpty();
     void recomputeWaterQualityIndex();
     void recomputeDissolvedOxygenIndex();
@@ -47,8 +46,6 @@ private:
     QLineEdit* Text3;
     NotesPanel* Label9;
     ResultList* List1;
-
-    WaterQualityLimits limits_;
 };
 
 } // namespace vellacor
