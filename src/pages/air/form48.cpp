@@ -22,9 +22,7 @@ Form48::Form48(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, wind
     List1 = addResultsArea("Frame3", "List1",
                            {.list = {120, 360, 5055, 7710}, .confirmation = QStringLiteral("已经复制至剪贴板。")});
 
-    connect(Combo1, &ChoiceList::clicked, this, &Form48::Combo1_Click);
-    connect(Combo2, &ChoiceList::clicked, this, &Form48::Combo2_Click);
-    bindRecompute({Text1, Text2}, &Form48::recomputeShotBlastExhaust);
+    bindRecompute({Text1, Text2, Combo1, Combo2}, &Form48::recomputeShotBlastExhaust);
 }
 
 // The caret is left to the first control of the tab order.
@@ -39,28 +37,15 @@ void Form48::load()
                                     "2、计算结果保留整数。"));
 }
 
-void Form48::Combo1_Click()
-{
-    if (const RoomTypeCoefficient* row = tableRow(RoomTypeCoefficientTable, Combo1->currentIndex())) {
-        roomCoefficientLow = row->low;
-        roomCoefficientHigh = row->high;
-    }
-    recomputeShotBlastExhaust();
-}
-
-void Form48::Combo2_Click()
-{
-    if (const CleaningObjectCoefficient* row = tableRow(CleaningObjectCoefficientTable, Combo2->currentIndex()))
-        cleaningCoefficient = row->coefficient;
-    recomputeShotBlastExhaust();
-}
-
+// A list with no entry chosen counts with coefficients of 0.
 void Form48::recomputeShotBlastExhaust()
 {
+    const RoomTypeCoefficient* room = tableRow(RoomTypeCoefficientTable, Combo1->currentIndex());
+    const CleaningObjectCoefficient* cleaning = tableRow(CleaningObjectCoefficientTable, Combo2->currentIndex());
     List1->showRows(shotBlastExhaustRows({labeledBox(Label1, Text1, Label2), labeledBox(Label3, Text2, Label4),
-                                          Label5->text(), Combo1->currentText(), roomCoefficientLow,
-                                          roomCoefficientHigh, Label6->text(), Combo2->currentText(),
-                                          cleaningCoefficient}));
+                                          Label5->text(), Combo1->currentText(), room ? room->low : 0.0,
+                                          room ? room->high : 0.0, Label6->text(), Combo2->currentText(),
+                                          cleaning ? cleaning->coefficient : 0.0}));
 }
 
 } // namespace vellacor

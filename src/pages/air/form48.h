@@ -19,14 +19,7 @@ protected:
     void load() override;
 
 private:
-    void Combo1_Click();
-    void Combo2_Click();
     void recomputeShotBlastExhaust();
-
-    // Written only by the Clicks of the lists.
-    double roomCoefficientLow = 0;
-    double roomCoefficientHigh = 0;
-    double cleaningCoefficient = 0;
 
     Frame* Frame1;
     QLabel* Label1;

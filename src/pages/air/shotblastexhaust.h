@@ -41,7 +41,7 @@ inline constexpr std::array<CleaningObjectCoefficient, 2> CleaningObjectCoeffici
 // k × c, then × √(V × N), then × 60, in m3/h.
 double shotBlastExhaust(double roomCoefficient, double cleaningCoefficient, double volume, double power);
 
-// What the page shows and the coefficients its lists stored.
+// What the page shows and the coefficients of the entries its lists have chosen.
 struct ShotBlastExhaustInput {
     LabeledBox volume; // Text1
     LabeledBox power;  // Text2
