@@ -39,9 +39,9 @@ Form12::Form12(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, wind
     Label6 = addNotesArea("Frame5", "Label6", {240, 3720, 3855, 4695});
     List1 = addResultsArea("Frame3", "List1", {.frame = {4320, 2040, 5295, 6375}, .list = {120, 360, 5055, 5925}});
 
-    // A, b and n are display boxes, in the menu colour from the start.
+    // A, b and n are display boxes, greyed from the start.
     for (QLineEdit* parameter : {Text1, Text3, Text4})
-        setInputBackground(parameter, systemColour(SystemColour::Menu));
+        setInputEnabled(parameter, false);
 
     connect(Combo1, &ChoiceList::clicked, this, [this] {
         showIntervalFormulaNotes();
@@ -63,8 +63,6 @@ void Form12::load()
     Text2->showHint();
     setTabOrder({Combo1, Text5, Text2, List1});
     showAndFocus(Text5);
-    for (QLineEdit* parameter : {Text1, Text3, Text4})
-        setInputEnabled(parameter, false);
 }
 
 void Form12::showIntervalFormulaNotes() { Label6->setNotes(intervalFormulaNotes(Combo1->currentIndex())); }
