@@ -78,14 +78,12 @@ void Form20::setUpInfiniteKind()
         option->setEnabled(false);
         option->setValue(false);
     }
-    Label8->setEnabled(false);
-    Label9->setEnabled(false);
     Label6->setText(form20::pressureCaption);
     Label7->setText(form20::pressureUnit);
     Label10->setNotes(QStringLiteral("1、计算结果保留 1 位小数。"));
     setInputEnabled(Text1, true, {Label2, Label3});
     // Emptying a length that was typed recomputes, on the infinite path now.
-    setInputEnabled(Text4, false);
+    setInputEnabled(Text4, false, {Label8, Label9});
     Text4->setText(QString());
     present();
     focusFirstEmptyBox({Text1, Text2, Text3});
@@ -98,8 +96,6 @@ void Form20::setUpFiniteKind()
     Option1->setEnabled(true);
     Option2->setEnabled(true);
     Option1->setValue(true);
-    Label8->setEnabled(true);
-    Label9->setEnabled(true);
     Label6->setText(form20::pressureCaption);
     Label7->setText(form20::pressureUnit);
     // Ten line breaks after the first note: the gap the picture stands over.
@@ -109,7 +105,7 @@ void Form20::setUpFiniteKind()
                                      "r0：参考点与声源距离；\r\n"
                                      "r：预测点与声源距离。\r\n\r\n"
                                      "2、计算结果保留 1 位小数。"));
-    setInputEnabled(Text4, true);
+    setInputEnabled(Text4, true, {Label8, Label9});
     focusFirstEmptyBox({Text1, Text2, Text3, Text4});
 }
 
