@@ -58,35 +58,20 @@ void Form25::load()
                                      "      〔Ⅲ类〕无排放同种有害物质的排气筒与无组织排放源共存，但无组织排放的有害物质的容许浓度是按慢性反应指标确定者。"));
 }
 
-// The boxes change first, then the caret moves and a box empties, and only
-// then do the captions and the bracket follow.
+// The boxes and their captions change first, then the caret moves and a box empties.
 void Form25::Check1_Click(bool ticked)
 {
+    setInputEnabled(Text3, !ticked, {Label7, Label8});
+    setInputEnabled(Text4, ticked, {Label9, Label10}, {Line1, Line2});
     if (ticked) {
-        setInputEnabled(Text3, false);
-        setInputEnabled(Text4, true);
         showAndFocus(Text4);
         // Its Change empties the list; the area box is always empty here.
         Text3->setText(QString());
     } else {
-        setInputEnabled(Text3, true);
-        setInputEnabled(Text4, false);
         // Its Change empties the radius, and the radius's the list.
         Text4->setText(QString());
         showAndFocus(Text3);
     }
-    showAreaCaptions(ticked);
-}
-
-void Form25::showAreaCaptions(bool areaOn)
-{
-    Label7->setEnabled(!areaOn);
-    Label8->setEnabled(!areaOn);
-    Label9->setEnabled(areaOn);
-    Label10->setEnabled(areaOn);
-    const QColor bracket = systemColour(areaOn ? SystemColour::WindowText : SystemColour::ButtonShadow);
-    Line1->setColour(bracket);
-    Line2->setColour(bracket);
 }
 
 // The radius box's Change runs twice: on emptying it, and on the radius

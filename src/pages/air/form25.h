@@ -22,7 +22,6 @@ protected:
 
 private:
     void Check1_Click(bool ticked);
-    void showAreaCaptions(bool areaOn);
     void equivalentRadiusFromArea();
     void recomputeProtectionDistance();
 
