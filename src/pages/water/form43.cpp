@@ -69,13 +69,10 @@ void Form43::Combo1_Click()
         // Each emptying runs its box's own recompute; the last step below
         // writes the results that stay.
         Label5->setText(QString());
-        setInputEnabled(Text2, false);
+        setInputEnabled(Text2, false, {Label6, Label7});
         Text2->clear();
-        Label6->setEnabled(false);
-        Label7->setEnabled(false);
-        setInputEnabled(Text3, false);
+        setInputEnabled(Text3, false, {Label8});
         Text3->clear();
-        Label8->setEnabled(false);
         break;
     default:
         break;
