@@ -191,6 +191,16 @@ TEST_F(Form20Test, TheSetUpsClearTheListAndOnlyANewTextRecomputes)
     EXPECT_EQ(caret(), h.box(QStringLiteral("Text1")));
 }
 
+TEST_F(Form20Test, TheLengthAndItsCaptionsGreyTogetherWithTheKind)
+{
+    for (const int kind : {1, 0, 1, 0}) {
+        SCOPED_TRACE(kind);
+        h.pick(QStringLiteral("Combo1"), kind);
+        for (const char* name : {"Text4", "Label8", "Label9"})
+            EXPECT_EQ(enabled(name), kind == 1) << name;
+    }
+}
+
 TEST_F(Form20Test, AKindWithEveryBoxFilledLeavesTheCaretAndTheListAlone)
 {
     h.pick(QStringLiteral("Combo1"), 1);
