@@ -61,23 +61,6 @@ constexpr double nightToDaySpeed = 0.8;
 constexpr double smallVolumeMin = 70, smallVolumeMax = 3000;
 constexpr double mediumVolumeMin = 25, mediumVolumeMax = 2000;
 
-// Whether the boxes beside the shares hold text, and numbers a run accepts.
-bool roadBoxesFilled(const TrafficMix& mix)
-{
-    for (const QString* text : {&mix.relativeVolume, &mix.designSpeed, &mix.dayRatio, &mix.nightRatio, &mix.dayHours})
-        if (text->isEmpty())
-            return false;
-    return true;
-}
-
-bool roadBoxesPassValueTest(const TrafficMix& mix)
-{
-    for (const QString* text : {&mix.relativeVolume, &mix.designSpeed, &mix.dayRatio, &mix.nightRatio})
-        if (!isNumericText(*text) || !(parseValue(*text) > 0))
-            return false;
-    return isValidDayHours(mix.dayHours);
-}
-
 // One run of the model, computed whole before a row is written.
 struct ModelRun {
     double absoluteVolume = 0;

@@ -31,24 +31,15 @@ constexpr std::size_t smallIndex = 0;
 constexpr double designSpeedOfReference = 120; // km/h
 constexpr double cementFullCorrectionShare = 60; // percent of 小型车
 
-bool roadBoxesFilled(const SingleVehicleNoiseInput& in)
+// The traffic group's road boxes and the lane count.
+bool roadAndLaneBoxesFilled(const SingleVehicleNoiseInput& in)
 {
-    for (const QString* text : {&in.mix.relativeVolume, &in.lanes, &in.mix.designSpeed, &in.mix.dayRatio,
-                                &in.mix.nightRatio, &in.mix.dayHours}) {
-        if (text->isEmpty())
-            return false;
-    }
-    return true;
+    return roadBoxesFilled(in.mix) && !in.lanes.isEmpty();
 }
 
-bool roadBoxesPassValueTest(const SingleVehicleNoiseInput& in)
+bool roadAndLaneBoxesPassValueTest(const SingleVehicleNoiseInput& in)
 {
-    for (const QString* text : {&in.mix.relativeVolume, &in.lanes, &in.mix.designSpeed, &in.mix.dayRatio,
-                                &in.mix.nightRatio}) {
-        if (!isNumericText(*text) || !(parseValue(*text) > 0))
-            return false;
-    }
-    return isValidDayHours(in.mix.dayHours);
+    return roadBoxesPassValueTest(in.mix) && readPositiveNumber(in.lanes).has_value();
 }
 
 bool computable(ShareEntryPattern pattern)
@@ -147,7 +138,7 @@ void sumAndCompute(ResultRows& rows, const SingleVehicleNoiseInput& in, ShareEnt
         rows.warning({trafficmix::verifyShares});
         return;
     }
-    if (sharesFirst && (!roadBoxesFilled(in) || !roadBoxesPassValueTest(in)))
+    if (sharesFirst && (!roadAndLaneBoxesFilled(in) || !roadAndLaneBoxesPassValueTest(in)))
         return;
 
     const SingleVehicleRun run = singleVehicleRun(in, pattern);
@@ -269,10 +260,10 @@ ResultRows singleVehicleNoiseRows(const SingleVehicleNoiseInput& input, bool war
     using namespace singlevehiclenoise;
     ResultRows rows;
     const ShareEntryPattern pattern = shareEntryPattern(input.mix);
-    if (!roadBoxesFilled(input) ||
+    if (!roadAndLaneBoxesFilled(input) ||
         (pattern != ShareEntryPattern::FourClasses && pattern != ShareEntryPattern::ThreeClasses))
         return rows;
-    if (!sharesPassValueTest(input.mix, pattern) || !roadBoxesPassValueTest(input)) {
+    if (!sharesPassValueTest(input.mix, pattern) || !roadAndLaneBoxesPassValueTest(input)) {
         if (warnOnInvalidInput)
             rows.warning({trafficmix::verifyShares});
         return rows;

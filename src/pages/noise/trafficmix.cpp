@@ -185,6 +185,22 @@ bool isValidDayHours(QStringView dayHours)
     return d > 0 && d < 24;
 }
 
+bool roadBoxesFilled(const TrafficMix& mix)
+{
+    for (const QString* text : {&mix.relativeVolume, &mix.designSpeed, &mix.dayRatio, &mix.nightRatio, &mix.dayHours})
+        if (text->isEmpty())
+            return false;
+    return true;
+}
+
+bool roadBoxesPassValueTest(const TrafficMix& mix)
+{
+    for (const QString* text : {&mix.relativeVolume, &mix.designSpeed, &mix.dayRatio, &mix.nightRatio})
+        if (!readPositiveNumber(*text))
+            return false;
+    return isValidDayHours(mix.dayHours);
+}
+
 QString nightHoursFromDayHours(QStringView dayHours)
 {
     return isValidDayHours(dayHours) ? formatGeneral(24 - parseValue(dayHours)) : trafficmix::nightHint;

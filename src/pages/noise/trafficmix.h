@@ -176,6 +176,12 @@ QString formatClassPairLine(QStringView label, double day, double night, FixedPa
 // Day hours a computation accepts: a number above 0 and below 24.
 bool isValidDayHours(QStringView dayHours);
 
+// The boxes of the group beside the shares (relative volume, design speed,
+// the ratio parts and the day hours): whether all of them hold text, and
+// whether all of them hold numbers a run accepts (above 0, and valid day hours).
+bool roadBoxesFilled(const TrafficMix& mix);
+bool roadBoxesPassValueTest(const TrafficMix& mix);
+
 // The text of the greyed night-hours box: 24 minus the day hours in general
 // form, unrounded (23.9 gives 0.100000000000001), for valid day hours;
 // otherwise the hint "夜间".
