@@ -39,16 +39,14 @@ const RecomputeOrder& recomputeOrder(RadiatedLevelRecompute recompute)
 // the level a + b × speed of each.
 struct RadiatedClassRow {
     VehicleClass vehicleClass;
-    QStringView volumeLabel;
-    QStringView speedLabel;
     double a;
     double b;
 };
 
 constexpr RadiatedClassRow radiatedClasses[] = {
-    {VehicleClass::Small, u"小型车车流量：", u"小型车平均车速：", 59.3, 0.23},
-    {VehicleClass::Medium, u"中型车车流量：", u"中型车平均车速：", 62.3, 0.32},
-    {VehicleClass::Large, u"大型车车流量：", u"大型车平均车速：", 77.2, 0.18},
+    {VehicleClass::Small, 59.3, 0.23},
+    {VehicleClass::Medium, 62.3, 0.32},
+    {VehicleClass::Large, 77.2, 0.18},
 };
 constexpr std::size_t radiatedClassCount = std::size(radiatedClasses);
 constexpr std::size_t smallIndex = 0, mediumIndex = 1;
@@ -60,23 +58,6 @@ constexpr double largeToMediumSpeed = 0.8;
 constexpr double nightToDaySpeed = 0.8;
 constexpr double smallVolumeMin = 70, smallVolumeMax = 3000;
 constexpr double mediumVolumeMin = 25, mediumVolumeMax = 2000;
-
-// Whether the boxes beside the shares hold text, and numbers a run accepts.
-bool roadBoxesFilled(const TrafficMix& mix)
-{
-    for (const QString* text : {&mix.relativeVolume, &mix.designSpeed, &mix.dayRatio, &mix.nightRatio, &mix.dayHours})
-        if (text->isEmpty())
-            return false;
-    return true;
-}
-
-bool roadBoxesPassValueTest(const TrafficMix& mix)
-{
-    for (const QString* text : {&mix.relativeVolume, &mix.designSpeed, &mix.dayRatio, &mix.nightRatio})
-        if (!isNumericText(*text) || !(parseValue(*text) > 0))
-            return false;
-    return isValidDayHours(mix.dayHours);
-}
 
 // One run of the model, computed whole before a row is written.
 struct ModelRun {
@@ -146,8 +127,8 @@ void writeModelRun(ResultRows& rows, const TrafficMix& mix, const ModelRun& run,
     rows.section(u"中间变量");
     rows.row(QStringLiteral("绝对交通量：") + formatFixed(run.absoluteVolume, "0") + QStringLiteral(" 车次/日；"));
     for (std::size_t i = 0; i < radiatedClassCount; ++i)
-        rows.row(radiatedClasses[i].volumeLabel.toString() + formatFixed(run.dayVolume[i], "0") +
-                 QStringLiteral(" 车次/小时(昼)；"));
+        rows.row(vehicleClassRow(radiatedClasses[i].vehicleClass).volumeHead.toString() +
+                 formatFixed(run.dayVolume[i], "0") + QStringLiteral(" 车次/小时(昼)；"));
     if (!run.volumesInRange) {
         // The warning follows the volume rows directly, without an empty row.
         rows.row(sectionHeading(heading::warning));
@@ -156,17 +137,11 @@ void writeModelRun(ResultRows& rows, const TrafficMix& mix, const ModelRun& run,
         rows.row(QStringLiteral("中型车车流量需在 25～2000 车次/小时范围内。"));
         return;
     }
-    for (std::size_t i = 0; i < radiatedClassCount; ++i) {
-        const bool last = i + 1 == radiatedClassCount;
-        rows.row(formatClassPairLine(radiatedClasses[i].speedLabel, run.daySpeed[i], run.daySpeed[i] * nightToDaySpeed,
-                                     "0.000", u" km/h(昼)，", last ? u" km/h(夜)。" : u" km/h(夜)；"));
-    }
+    for (std::size_t i = 0; i < radiatedClassCount; ++i)
+        rows.row(classSpeedLine(radiatedClasses[i].vehicleClass, run.daySpeed[i], run.daySpeed[i] * nightToDaySpeed));
     rows.section(u"7.5 m 处参考点的平均辐射噪声级");
-    for (std::size_t i = 0; i < radiatedClassCount; ++i) {
-        const bool last = i + 1 == radiatedClassCount;
-        rows.row(formatClassPairLine(vehicleClassRow(radiatedClasses[i].vehicleClass).caption, run.dayLevel[i],
-                                     run.nightLevel[i], "0.0", u" dB(昼)，", last ? u" dB(夜)。" : u" dB(夜)；"));
-    }
+    for (std::size_t i = 0; i < radiatedClassCount; ++i)
+        rows.row(classLevelLine(radiatedClasses[i].vehicleClass, run.dayLevel[i], run.nightLevel[i]));
 }
 
 bool computable(ShareEntryPattern pattern, const RecomputeOrder& order)

@@ -11,19 +11,17 @@ namespace vellacor {
 namespace singlevehiclenoise {
 namespace {
 
-// The rows and the level relation a + b · lg V of each class with a speed.
+// The level relation a + b · lg V of each class with a speed.
 struct SpeedClassRow {
     VehicleClass vehicleClass;
-    QStringView volumeLabel;
-    QStringView speedLabel;
     double a; // dB
     double b; // dB per decade of speed
 };
 
 constexpr SpeedClassRow speedClasses[] = {
-    {VehicleClass::Small, u"小型车车流量：", u"小型车平均车速：", 12.6, 34.73},
-    {VehicleClass::Medium, u"中型车车流量：", u"中型车平均车速：", 8.8, 40.48},
-    {VehicleClass::Large, u"大型车车流量：", u"大型车平均车速：", 22.0, 36.32},
+    {VehicleClass::Small, 12.6, 34.73},
+    {VehicleClass::Medium, 8.8, 40.48},
+    {VehicleClass::Large, 22.0, 36.32},
 };
 static_assert(std::size(speedClasses) == speedClassCount);
 
@@ -31,24 +29,15 @@ constexpr std::size_t smallIndex = 0;
 constexpr double designSpeedOfReference = 120; // km/h
 constexpr double cementFullCorrectionShare = 60; // percent of 小型车
 
-bool roadBoxesFilled(const SingleVehicleNoiseInput& in)
+// The traffic group's road boxes and the lane count.
+bool roadAndLaneBoxesFilled(const SingleVehicleNoiseInput& in)
 {
-    for (const QString* text : {&in.mix.relativeVolume, &in.lanes, &in.mix.designSpeed, &in.mix.dayRatio,
-                                &in.mix.nightRatio, &in.mix.dayHours}) {
-        if (text->isEmpty())
-            return false;
-    }
-    return true;
+    return roadBoxesFilled(in.mix) && !in.lanes.isEmpty();
 }
 
-bool roadBoxesPassValueTest(const SingleVehicleNoiseInput& in)
+bool roadAndLaneBoxesPassValueTest(const SingleVehicleNoiseInput& in)
 {
-    for (const QString* text : {&in.mix.relativeVolume, &in.lanes, &in.mix.designSpeed, &in.mix.dayRatio,
-                                &in.mix.nightRatio}) {
-        if (!isNumericText(*text) || !(parseValue(*text) > 0))
-            return false;
-    }
-    return isValidDayHours(in.mix.dayHours);
+    return roadBoxesPassValueTest(in.mix) && readPositiveNumber(in.lanes).has_value();
 }
 
 bool computable(ShareEntryPattern pattern)
@@ -100,19 +89,16 @@ void addTrafficVolumeLines(ResultRows& rows, const SingleVehicleRun& run)
     rows.row(QStringLiteral("绝对交通量：") + formatFixed(run.absoluteVolume, "0") + QStringLiteral(" 辆/日；"));
     constexpr QStringView daySuffix = u" 辆/小时(昼)，", nightSuffix = u" 辆/小时(夜)；";
     for (std::size_t i = 0; i < speedClassCount; ++i)
-        rows.row(formatClassPairLine(speedClasses[i].volumeLabel, run.classVolume[i].day, run.classVolume[i].night,
-                                     "0", daySuffix, nightSuffix));
+        rows.row(formatClassPairLine(vehicleClassRow(speedClasses[i].vehicleClass).volumeHead,
+                                     run.classVolume[i].day, run.classVolume[i].night, "0", daySuffix, nightSuffix));
     rows.row(formatClassPairLine(u"单车道车流量：", run.laneVolume.day, run.laneVolume.night, "0", daySuffix,
                                  nightSuffix));
 }
 
 void addAverageSpeedLines(ResultRows& rows, const SingleVehicleRun& run)
 {
-    for (std::size_t i = 0; i < speedClassCount; ++i) {
-        const bool last = i + 1 == speedClassCount;
-        rows.row(formatClassPairLine(speedClasses[i].speedLabel, run.averageSpeed[i].day, run.averageSpeed[i].night,
-                                     "0.000", u" km/h(昼)，", last ? u" km/h(夜)。" : u" km/h(夜)；"));
-    }
+    for (std::size_t i = 0; i < speedClassCount; ++i)
+        rows.row(classSpeedLine(speedClasses[i].vehicleClass, run.averageSpeed[i].day, run.averageSpeed[i].night));
 }
 
 void addRadiatedLevelSection(ResultRows& rows, const SingleVehicleNoiseInput& in, const SingleVehicleRun& run)
@@ -127,10 +113,7 @@ void addRadiatedLevelSection(ResultRows& rows, const SingleVehicleNoiseInput& in
         const SpeedClassRow& row = speedClasses[i];
         // The correction joins the unrounded level; only the sum is rounded.
         auto level = [&](double speed) { return referenceRadiatedLevel(row.vehicleClass, speed) + *correction; };
-        const bool last = i + 1 == speedClassCount;
-        rows.row(formatClassPairLine(vehicleClassRow(row.vehicleClass).caption, level(run.averageSpeed[i].day),
-                                     level(run.averageSpeed[i].night), "0.0", u" dB(昼)，",
-                                     last ? u" dB(夜)。" : u" dB(夜)；"));
+        rows.row(classLevelLine(row.vehicleClass, level(run.averageSpeed[i].day), level(run.averageSpeed[i].night)));
     }
 }
 
@@ -147,7 +130,7 @@ void sumAndCompute(ResultRows& rows, const SingleVehicleNoiseInput& in, ShareEnt
         rows.warning({trafficmix::verifyShares});
         return;
     }
-    if (sharesFirst && (!roadBoxesFilled(in) || !roadBoxesPassValueTest(in)))
+    if (sharesFirst && (!roadAndLaneBoxesFilled(in) || !roadAndLaneBoxesPassValueTest(in)))
         return;
 
     const SingleVehicleRun run = singleVehicleRun(in, pattern);
@@ -269,10 +252,10 @@ ResultRows singleVehicleNoiseRows(const SingleVehicleNoiseInput& input, bool war
     using namespace singlevehiclenoise;
     ResultRows rows;
     const ShareEntryPattern pattern = shareEntryPattern(input.mix);
-    if (!roadBoxesFilled(input) ||
+    if (!roadAndLaneBoxesFilled(input) ||
         (pattern != ShareEntryPattern::FourClasses && pattern != ShareEntryPattern::ThreeClasses))
         return rows;
-    if (!sharesPassValueTest(input.mix, pattern) || !roadBoxesPassValueTest(input)) {
+    if (!sharesPassValueTest(input.mix, pattern) || !roadAndLaneBoxesPassValueTest(input)) {
         if (warnOnInvalidInput)
             rows.warning({trafficmix::verifyShares});
         return rows;

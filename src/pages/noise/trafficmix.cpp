@@ -177,12 +177,42 @@ QString formatClassPairLine(QStringView label, double day, double night, FixedPa
     return line;
 }
 
+QString classSpeedLine(VehicleClass c, double day, double night)
+{
+    const bool last = c == VehicleClass::Large;
+    return formatClassPairLine(vehicleClassRow(c).speedHead, day, night, "0.000", u" km/h(昼)，",
+                               last ? u" km/h(夜)。" : u" km/h(夜)；");
+}
+
+QString classLevelLine(VehicleClass c, double day, double night)
+{
+    const bool last = c == VehicleClass::Large;
+    return formatClassPairLine(vehicleClassRow(c).caption, day, night, "0.0", u" dB(昼)，",
+                               last ? u" dB(夜)。" : u" dB(夜)；");
+}
+
 bool isValidDayHours(QStringView dayHours)
 {
     if (!isNumericText(dayHours))
         return false;
     const double d = parseValue(dayHours);
     return d > 0 && d < 24;
+}
+
+bool roadBoxesFilled(const TrafficMix& mix)
+{
+    for (const QString* text : {&mix.relativeVolume, &mix.designSpeed, &mix.dayRatio, &mix.nightRatio, &mix.dayHours})
+        if (text->isEmpty())
+            return false;
+    return true;
+}
+
+bool roadBoxesPassValueTest(const TrafficMix& mix)
+{
+    for (const QString* text : {&mix.relativeVolume, &mix.designSpeed, &mix.dayRatio, &mix.nightRatio})
+        if (!readPositiveNumber(*text))
+            return false;
+    return isValidDayHours(mix.dayHours);
 }
 
 QString nightHoursFromDayHours(QStringView dayHours)

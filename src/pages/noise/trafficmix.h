@@ -30,14 +30,18 @@ struct VehicleClassRow {
     VehicleClass vehicleClass;
     QStringView caption;   // the row caption beside the share box
     QStringView shareHead; // the head of its echo row
+    // The heads of its hourly volume and speed rows; none for 汽车列车, which
+    // has neither of its own.
+    QStringView volumeHead;
+    QStringView speedHead;
     double conversionFactor; // pcu per vehicle, written into the greyed factor box
 };
 
 inline constexpr VehicleClassRow vehicleClasses[] = {
-    {VehicleClass::Small, u"小型车：", u"小型车车型比例：", 1.0},
-    {VehicleClass::Medium, u"中型车：", u"中型车车型比例：", 1.5},
-    {VehicleClass::Large, u"大型车：", u"大型车车型比例：", 2.5},
-    {VehicleClass::TruckTrailer, u"汽车列车：", u"汽车列车车型比例：", 4.0},
+    {VehicleClass::Small, u"小型车：", u"小型车车型比例：", u"小型车车流量：", u"小型车平均车速：", 1.0},
+    {VehicleClass::Medium, u"中型车：", u"中型车车型比例：", u"中型车车流量：", u"中型车平均车速：", 1.5},
+    {VehicleClass::Large, u"大型车：", u"大型车车型比例：", u"大型车车流量：", u"大型车平均车速：", 2.5},
+    {VehicleClass::TruckTrailer, u"汽车列车：", u"汽车列车车型比例：", {}, {}, 4.0},
 };
 static_assert(std::size(vehicleClasses) == vehicleClassCount);
 
@@ -173,8 +177,23 @@ void addTrafficMixEchoLines(ResultRows& rows, const TrafficMix& mix, bool truckT
 QString formatClassPairLine(QStringView label, double day, double night, FixedPattern pattern, QStringView daySuffix,
                             QStringView nightSuffix);
 
+// The speed row of a class with a speed: its speed head, the day speed,
+// " km/h(昼)，", the night speed, " km/h(夜)；"; three decimals. The 大型车 row
+// closes the speeds with " km/h(夜)。".
+QString classSpeedLine(VehicleClass c, double day, double night);
+// The level row of a class with a speed, at the 7.5 m reference point: its
+// caption, the day level, " dB(昼)，", the night level, " dB(夜)；"; one
+// decimal. The 大型车 row closes the levels with " dB(夜)。".
+QString classLevelLine(VehicleClass c, double day, double night);
+
 // Day hours a computation accepts: a number above 0 and below 24.
 bool isValidDayHours(QStringView dayHours);
+
+// The boxes of the group beside the shares (relative volume, design speed,
+// the ratio parts and the day hours): whether all of them hold text, and
+// whether all of them hold numbers a run accepts (above 0, and valid day hours).
+bool roadBoxesFilled(const TrafficMix& mix);
+bool roadBoxesPassValueTest(const TrafficMix& mix);
 
 // The text of the greyed night-hours box: 24 minus the day hours in general
 // form, unrounded (23.9 gives 0.100000000000001), for valid day hours;

@@ -85,19 +85,19 @@ ResultRows openCoolingWaterRows(const OpenCoolingWaterInput& input)
 
     rows.row(QStringLiteral("〔开式系统〕循环冷却水与大气直接接触散热。"));
     rows.section(QStringLiteral("参数取值情况"));
-    rows.row(QStringLiteral("进塔大气温度：") + formatGeneral(t) + QStringLiteral(" ℃ ；"));
-    rows.row(QStringLiteral("蒸发损失系数：") + formatGeneral(k) + QStringLiteral("（1/℃）；"));
-    rows.row(QStringLiteral("进出塔水温差：") + formatGeneral(dt) + QStringLiteral(" ℃ ；"));
-    rows.row(QStringLiteral("循环冷却水量：") + formatGeneral(q) + QStringLiteral(" m3/h ；"));
-    rows.row(kind->name.toString() + QStringLiteral("：") + input.ratioText + endText(End::Semicolon));
+    rows.labeledValue(u"进塔大气温度：", formatGeneral(t), u"℃", End::Semicolon);
+    rows.labeledValue(u"蒸发损失系数：", formatGeneral(k), u"（1/℃）", End::BareSemicolon, UnitGap::None);
+    rows.labeledValue(u"进出塔水温差：", formatGeneral(dt), u"℃", End::Semicolon);
+    rows.labeledValue(u"循环冷却水量：", formatGeneral(q), u"m3/h", End::Semicolon);
+    rows.labeledValue(kind->name.toString() + u'：', input.ratioText, {}, End::Semicolon);
     rows.choice(QStringLiteral("冷却塔通风方式："), ventilation->name);
     rows.row(ventilation->driftRow.toString());
 
     rows.section(heading::results);
-    rows.row(QStringLiteral("补充水量：") + formatFixed(w.makeUp, "0.000") + QStringLiteral(" m3/h ；"));
-    rows.row(QStringLiteral("蒸发水量：") + formatFixed(w.evaporation, "0.000") + QStringLiteral(" m3/h ；"));
-    rows.row(QStringLiteral("风吹损失水量：") + formatFixed(w.drift, "0.000") + QStringLiteral(" m3/h ；"));
-    rows.row(QStringLiteral("排污水量：") + formatFixed(w.blowDown, "0.000") + QStringLiteral(" m3/h 。"));
+    rows.labeledValue(u"补充水量：", formatFixed(w.makeUp, "0.000"), u"m3/h", End::Semicolon);
+    rows.labeledValue(u"蒸发水量：", formatFixed(w.evaporation, "0.000"), u"m3/h", End::Semicolon);
+    rows.labeledValue(u"风吹损失水量：", formatFixed(w.drift, "0.000"), u"m3/h", End::Semicolon);
+    rows.labeledValue(u"排污水量：", formatFixed(w.blowDown, "0.000"), u"m3/h", End::FullStop);
     if (w.blowDown <= 0)
         rows.warning({QStringLiteral("排污水量小于等于 0 m3/h；"), QStringLiteral("请核实冷却塔设计参数。")});
     return rows;
@@ -113,9 +113,9 @@ ResultRows closedCoolingWaterRows(QStringView flowText)
     }
     rows.row(QStringLiteral("〔闭式系统〕循环冷却水不与大气直接接触散热。"));
     rows.section(QStringLiteral("参数取值情况"));
-    rows.row(QStringLiteral("循环冷却水量：") + formatGeneral(q) + QStringLiteral(" m3/h 。"));
+    rows.labeledValue(u"循环冷却水量：", formatGeneral(q), u"m3/h", End::FullStop);
     rows.section(heading::results);
-    rows.row(QStringLiteral("补充水量：") + formatFixed(q / 1000, "0.000") + QStringLiteral(" m3/h 。"));
+    rows.labeledValue(u"补充水量：", formatFixed(q / 1000, "0.000"), u"m3/h", End::FullStop);
     return rows;
 }
 

@@ -26,7 +26,7 @@ QString sewageFactorFromDailyUse(double dailyUse)
     if (shown <= lowerUse)
         return QStringLiteral("生活用水量折污系数取值：0.8 。");
     const double factor = interpolateLinear(dailyUse, lowerUse, lowerFactor, upperUse, upperFactor);
-    return QStringLiteral("生活用水量折污系数取值：") + formatFixed(factor, "0.00") + endText(End::FullStop);
+    return labeledValueLine(u"生活用水量折污系数取值：", formatFixed(factor, "0.00"), {}, End::FullStop);
 }
 
 ResultRows sewageFactorRows(const SewageFactorInput& input)
@@ -56,7 +56,7 @@ ResultRows sewageFactorRows(const SewageFactorInput& input)
     rows.labeledValue(input.staffCaption, input.staffText, {}, End::Semicolon);
     rows.labeledValue(input.daysCaption, input.daysText, {}, End::FullStop);
     rows.section(heading::results);
-    rows.row(QStringLiteral("人均日生活用水量：") + formatFixed(dailyUse, "0.0") + QStringLiteral(" L/人·d ；"));
+    rows.labeledValue(u"人均日生活用水量：", formatFixed(dailyUse, "0.0"), u"L/人·d", End::Semicolon);
     rows.row(sewageFactorFromDailyUse(dailyUse));
     return rows;
 }
