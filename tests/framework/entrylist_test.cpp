@@ -80,11 +80,7 @@ protected:
         harness.type(QStringLiteral("Text1"), text);
         QTest::keyClick(page.Text1, key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     }
-    void clickLine(int row)
-    {
-        const QRect rect = page.List1->visualItemRect(page.List1->item(row));
-        QTest::mouseClick(page.List1->viewport(), Qt::LeftButton, {}, rect.center());
-    }
+    void clickLine(int row) { test::clickListLine(page.List1, row); }
 
     PageHarness harness;
     EntryPage& page;

@@ -5,6 +5,7 @@
 #include "lineshape.h"
 #include "notespanel.h"
 #include "optionbutton.h"
+#include "pageharness.h"
 #include "pageoperations.h"
 #include "placeholderbox.h"
 #include "resultlist.h"
@@ -189,9 +190,9 @@ TEST_F(WidgetTest, AResultListClicksOnlyForTheUsersChoice)
 
     for (const char* row : {"〔核算结果〕", "a", "b"})
         list->addRow(QString::fromUtf8(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    test::clickListLine(list, 1);
     EXPECT_EQ(clicks.count(), 1);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    test::clickListLine(list, 1);
     EXPECT_EQ(clicks.count(), 2);
     QTest::keyClick(list, Qt::Key_Down);
     EXPECT_EQ(clicks.count(), 3);
@@ -211,7 +212,7 @@ TEST_F(WidgetTest, ARowPressedAndReleasedOnAnotherChoosesTheOtherWithOneClick)
     for (const char* row : {"〔核算结果〕", "a", "b"})
         list->addRow(QString::fromUtf8(row));
     QSignalSpy clicks(list, &ResultList::clicked);
-    auto centre = [list](int row) { return list->visualItemRect(list->item(row)).center(); };
+    auto centre = [list](int row) { return test::listLineCentre(list, row); };
     QTest::mousePress(list->viewport(), Qt::LeftButton, {}, centre(1));
     QTest::mouseMove(list->viewport(), centre(2));
     QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, centre(2));
@@ -327,15 +328,7 @@ public:
 QStringList focusChainFrom(const BuiltPage& page, const QString& first)
 {
     static const QRegularExpression input(QStringLiteral("^(Text|Combo|Option|Check|List)\\d+$"));
-    QStringList names;
-    QWidget* start = page.control(first);
-    QWidget* w = start;
-    do {
-        if (input.match(w->objectName()).hasMatch() && !names.contains(w->objectName()))
-            names.append(w->objectName());
-        w = w->nextInFocusChain();
-    } while (w != start);
-    return names;
+    return test::focusChainNames(page.control(first)).filter(input);
 }
 
 QStringList names(const char* spaced) { return QString::fromLatin1(spaced).split(u' '); }
@@ -524,10 +517,6 @@ protected:
         page->show();
         return page;
     }
-    void clickRow(ResultList* list, int row)
-    {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-    }
     test::FakeDesktop desktop;
 };
 
@@ -578,7 +567,7 @@ TEST_F(PageShapeTest, ClickingARowCopiesWithTheConfirmationOfTheResultsArea)
 {
     ShapedPage* standard = addPage();
     standard->Text1->setText(QStringLiteral("7"));
-    clickRow(standard->List1, 1);
+    test::clickListLine(standard->List1, 1);
     EXPECT_EQ(desktop.clipboard, u"〔核算结果〕\r\n7\r\n");
     ASSERT_EQ(desktop.messages.size(), 1);
     EXPECT_EQ(desktop.messages[0].text, u"核算结果已经复制至剪贴板。");
@@ -587,7 +576,7 @@ TEST_F(PageShapeTest, ClickingARowCopiesWithTheConfirmationOfTheResultsArea)
     ShapedPage* own = addPage({.caption = QStringLiteral("判断结果"), .confirmation = QStringLiteral("已经复制至剪贴板。")});
     EXPECT_EQ(qobject_cast<const Frame*>(own->List1->parentWidget())->title(), u"判断结果");
     own->Text1->setText(QStringLiteral("8"));
-    clickRow(own->List1, 0);
+    test::clickListLine(own->List1, 0);
     EXPECT_EQ(desktop.clipboard, u"〔核算结果〕\r\n8\r\n");
     ASSERT_EQ(desktop.messages.size(), 2);
     EXPECT_EQ(desktop.messages[1].text, u"已经复制至剪贴板。");

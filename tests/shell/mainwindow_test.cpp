@@ -7,6 +7,7 @@
 #include "optionbutton.h"
 #include "picturebox.h"
 #include "picturefiles.h"
+#include "pictureimage.h"
 #include "placeholderbox.h"
 #include "resultlist.h"
 #include "settings.h"
@@ -24,6 +25,7 @@
 #include <QUrl>
 
 using namespace vellacor;
+using vellacor::test::pictureImage;
 using vellacor::test::ShellTest;
 
 // Named after the file, so that its local names stay apart in a unity batch.
@@ -329,16 +331,17 @@ TEST_F(AboutPage, ShowsTheNotesTheHistoryAndFrameCaptionsWithTheirBlanks)
 TEST_F(AboutPage, ShowsThePicturesTheBuildDrewWithTheDrawingCode)
 {
     start();
-    const auto image = [](const QPixmap& pixmap) {
-        return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    };
-    EXPECT_EQ(image(page()->findChild<PictureBox*>(QStringLiteral("Picture1"))->pixmap()), image(publisherLogo(1)));
-    EXPECT_EQ(image(page()->findChild<PictureBox*>(QStringLiteral("Picture2"))->pixmap()), image(searchBanner(1)));
+    EXPECT_EQ(pictureImage(page()->findChild<PictureBox*>(QStringLiteral("Picture1"))->pixmap()),
+              pictureImage(publisherLogo(1)));
+    EXPECT_EQ(pictureImage(page()->findChild<PictureBox*>(QStringLiteral("Picture2"))->pixmap()),
+              pictureImage(searchBanner(1)));
     // And the pictures for a screen of twice the density.
     for (const int scale : pictureScales) {
         SCOPED_TRACE(scale);
-        EXPECT_EQ(image(builtPicture(aboutPicturesPrefix, publisherLogoName, scale)), image(publisherLogo(scale)));
-        EXPECT_EQ(image(builtPicture(aboutPicturesPrefix, searchBannerName, scale)), image(searchBanner(scale)));
+        EXPECT_EQ(pictureImage(builtPicture(aboutPicturesPrefix, publisherLogoName, scale)),
+                  pictureImage(publisherLogo(scale)));
+        EXPECT_EQ(pictureImage(builtPicture(aboutPicturesPrefix, searchBannerName, scale)),
+                  pictureImage(searchBanner(scale)));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "picturefiles.h"
+#include "pictureimage.h"
 #include "programicon.h"
 
 #include <QIcon>
@@ -8,12 +9,11 @@
 #include <gtest/gtest.h>
 
 using namespace vellacor;
+using vellacor::test::pictureImage;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace programicon_test {
 namespace {
-
-QImage drawn(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); }
 
 TEST(ProgramIcon, ShowsTheIconPictureAtEverySizeAskedFor)
 {
@@ -23,8 +23,8 @@ TEST(ProgramIcon, ShowsTheIconPictureAtEverySizeAskedFor)
     // Offered sizes and others alike, each drawn afresh for its size, and the same when asked again.
     for (const int side : {16, 48, 256, 100}) {
         SCOPED_TRACE(side);
-        EXPECT_EQ(drawn(icon.pixmap(side)), programIconImage(side));
-        EXPECT_EQ(drawn(icon.pixmap(side)), programIconImage(side));
+        EXPECT_EQ(pictureImage(icon.pixmap(side)), programIconImage(side));
+        EXPECT_EQ(pictureImage(icon.pixmap(side)), programIconImage(side));
     }
     // A square picture inside any box; nothing for an empty one.
     EXPECT_EQ(icon.pixmap(QSize(64, 32)).size(), QSize(32, 32));

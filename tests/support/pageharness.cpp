@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -72,11 +73,26 @@ void PageHarness::focus(const QString& name) { control(name)->setFocus(Qt::TabFo
 
 QStringList PageHarness::rows(const QString& list) const { return control<ResultList>(list)->rows(); }
 
-void PageHarness::clickRow(int row, const QString& list)
+void PageHarness::clickRow(int row, const QString& list) { clickListLine(control<ResultList>(list), row); }
+
+QPoint listLineCentre(const QListWidget* list, int row) { return list->visualItemRect(list->item(row)).center(); }
+
+void clickListLine(QListWidget* list, int row)
 {
-    auto* l = control<ResultList>(list);
-    const QRect rect = l->visualItemRect(l->item(row));
-    QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, rect.center());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, listLineCentre(list, row));
+}
+
+QStringList focusChainNames(QWidget* first)
+{
+    QStringList names;
+    QWidget* w = first;
+    do {
+        const QString name = w->objectName();
+        if (!name.isEmpty() && !names.contains(name))
+            names.append(name);
+        w = w->nextInFocusChain();
+    } while (w != first);
+    return names;
 }
 
 } // namespace vellacor::test

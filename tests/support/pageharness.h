@@ -4,6 +4,7 @@
 #include "fakedesktop.h"
 #include "registry.h"
 
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -11,6 +12,7 @@
 #include <memory>
 
 class QLineEdit;
+class QListWidget;
 
 namespace vellacor::test {
 
@@ -60,6 +62,15 @@ private:
 };
 
 [[noreturn]] void failMissingControl(const QWidget& page, const QString& name);
+
+// The middle of a line of a list box, in its viewport, where the user aims a click.
+QPoint listLineCentre(const QListWidget* list, int row);
+// Clicks a line of a list box (a results list, an entry list) with the mouse.
+void clickListLine(QListWidget* list, int row);
+
+// The names of the controls the focus chain visits from the given one round
+// to it, in order, each once: what the Tab key could reach and in what turn.
+QStringList focusChainNames(QWidget* first);
 
 template <class W>
 W* PageHarness::findControl(const QWidget& page, const QString& name)

@@ -385,8 +385,7 @@ private:
                 continue;
             const QString last = QString::number(list->count() - 1);
             list->scrollToBottom();
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                              list->visualItemRect(list->item(list->count() - 1)).center());
+            test::clickListLine(list, list->count() - 1);
             check(step + QStringLiteral(", line ") + last + QStringLiteral(" of ") + list->objectName() +
                   QStringLiteral(" clicked"));
             if (!inUse(list) || list->count() == 0)

@@ -20,14 +20,8 @@ namespace vellacor::test::airpage {
 // The named controls in the order the page's focus chain visits them, from the first of them.
 inline QStringList focusChain(const PageHarness& h, const QStringList& names)
 {
-    QStringList chain;
-    QWidget* first = h.control(names.first());
-    QWidget* w = first;
-    do {
-        if (names.contains(w->objectName()) && !chain.contains(w->objectName()))
-            chain.append(w->objectName());
-        w = w->nextInFocusChain();
-    } while (w != first);
+    QStringList chain = focusChainNames(h.control(names.first()));
+    chain.removeIf([&names](const QString& name) { return !names.contains(name); });
     return chain;
 }
 

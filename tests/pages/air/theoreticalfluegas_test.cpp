@@ -337,12 +337,7 @@ protected:
         ASSERT_EQ(entryBox()->text(), text);
         QTest::keyClick(entryBox(), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
     }
-    void clickLine(int row)
-    {
-        ListBox* list = hydrocarbons();
-        const QRect rect = list->visualItemRect(list->item(row));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-    }
+    void clickLine(int row) { test::clickListLine(hydrocarbons(), row); }
     PlaceholderBox* entryBox() { return h.control<PlaceholderBox>(QStringLiteral("Text8")); }
     ListBox* hydrocarbons() { return h.control<ListBox>(QStringLiteral("List2")); }
     QStringList lines() { return hydrocarbons()->lines(); }

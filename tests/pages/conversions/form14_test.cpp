@@ -226,7 +226,7 @@ protected:
         ListBox* l = list(name);
         ASSERT_TRUE(l->isVisible());
         ASSERT_EQ(l->count(), 1);
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(0)).center());
+        test::clickListLine(l, 0);
     }
     void clickInto(const char* name) { QTest::mouseClick(box(name), Qt::LeftButton); }
     void backspace(const char* name, int times)

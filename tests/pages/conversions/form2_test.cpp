@@ -127,11 +127,7 @@ QString focusName()
 
 QString line(const PageHarness& h, const QString& list) { return h.control<CoordinateList>(list)->line(); }
 
-void clickLine(PageHarness& h, const QString& name)
-{
-    auto* list = h.control<CoordinateList>(name);
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-}
+void clickLine(PageHarness& h, const QString& name) { test::clickListLine(h.control<CoordinateList>(name), 0); }
 
 void expectMessage(const FakeDesktop::MessageBox& box, const QString& text, const QString& title,
                    Desktop::Buttons buttons, Desktop::Icon icon)

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 using namespace vellacor;
+using vellacor::test::shareSumWarning;
+using vellacor::test::shareWarning;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace averageradiatedlevel_test {
@@ -38,14 +40,6 @@ TrafficMix mixOf(const Inputs& in)
 QStringList rowsOf(const Inputs& in, RadiatedLevelRecompute recompute)
 {
     return averageRadiatedLevelRows(mixOf(in), recompute).rows();
-}
-
-const QStringList shareWarning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实各车型比例后重新输入。")};
-
-QStringList sumWarning(const char* sum)
-{
-    return {QStringLiteral("〔警告〕"), QStringLiteral("各车型比例之和：") + QString::fromLatin1(sum) + QStringLiteral(" % ；"),
-            QStringLiteral("请核实各车型比例后重新输入。")};
 }
 
 // The rows of a run that gets through every test: the echo of the inputs
@@ -365,7 +359,7 @@ TEST(AverageRadiatedLevelRows, EachRecomputeTestsInItsOwnOrderAndReportsInItsOwn
                 EXPECT_EQ(rows, shareWarning);
                 break;
             case SumWarning:
-                EXPECT_EQ(rows, sumWarning(c.sum));
+                EXPECT_EQ(rows, shareSumWarning(c.sum));
                 break;
             case Results:
                 ASSERT_GE(rows.size(), 22);

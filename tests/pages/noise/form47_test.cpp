@@ -21,6 +21,8 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::shareSumWarning;
+using vellacor::test::shareWarning;
 using vellacor::test::workedTrafficMix;
 
 // Named after the file, so that its local names stay apart in a unity batch.
@@ -28,7 +30,6 @@ namespace form47_test {
 namespace {
 
 const QString page = QStringLiteral("Form47");
-const QStringList shareWarning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实各车型比例后重新输入。")};
 
 QString name(const char* n) { return QString::fromLatin1(n); }
 
@@ -188,8 +189,7 @@ TEST(Form47, TheShareBoxEditedLastDecidesTheList)
     // 汽车列车 in the place of an empty 大型车 share: only its own handlers compute it.
     typeWorkedExample(h, QStringLiteral("20"));
     retype(h, "Text11", QStringLiteral("4"));
-    EXPECT_EQ(h.rows(), QStringList({QStringLiteral("〔警告〕"), QStringLiteral("各车型比例之和：115 % ；"),
-                                     QStringLiteral("请核实各车型比例后重新输入。")}));
+    EXPECT_EQ(h.rows(), shareSumWarning("115"));
     retype(h, "Text4", QString());
     const QStringList trailerResults = h.rows();
     ASSERT_EQ(trailerResults.size(), 23);
@@ -226,8 +226,7 @@ TEST(Form47, ShareWarningsOnAFreshPage)
     // Valid shares are summed while every other box is empty or hinted.
     h.type(name("Text3"), QStringLiteral("20"));
     h.type(name("Text4"), QStringLiteral("10"));
-    EXPECT_EQ(h.rows(), QStringList({QStringLiteral("〔警告〕"), QStringLiteral("各车型比例之和：36 % ；"),
-                                     QStringLiteral("请核实各车型比例后重新输入。")}));
+    EXPECT_EQ(h.rows(), shareSumWarning("36"));
     // The mend: a sum that misses 100 only in the last place of the double is 100.
     retype(h, "Text2", QStringLiteral("33.3"));
     retype(h, "Text3", QStringLiteral("33.4"));

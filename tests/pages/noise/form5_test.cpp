@@ -142,8 +142,7 @@ protected:
     QStringList lines(const char* list) const { return h.control<ListBox>(QString::fromLatin1(list))->lines(); }
     void clickLine(const char* list, int row)
     {
-        auto* l = h.control<ListBox>(QString::fromLatin1(list));
-        QTest::mouseClick(l->viewport(), Qt::LeftButton, {}, l->visualItemRect(l->item(row)).center());
+        test::clickListLine(h.control<ListBox>(QString::fromLatin1(list)), row);
     }
 
     PageHarness h{QStringLiteral("Form5")};

@@ -2,9 +2,8 @@
 #include "pageharness.h"
 #include "picturebox.h"
 #include "picturefiles.h"
+#include "pictureimage.h"
 #include "qtprinters.h"
-
-#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -12,12 +11,11 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::pictureImage;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace noisepictures_test {
 namespace {
-
-QImage image(const QPixmap& pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied); }
 
 TEST(NoisePictures, ThePagesShowWhatTheDrawingCodeDrawsAtEachDensity)
 {
@@ -28,14 +26,14 @@ TEST(NoisePictures, ThePagesShowWhatTheDrawingCodeDrawsAtEachDensity)
             SCOPED_TRACE((name.toString() + QString::number(scale)).toStdString());
             const QPixmap built = builtPicture(noisePicturesPrefix, name, scale);
             EXPECT_EQ(built.devicePixelRatio(), scale);
-            EXPECT_EQ(image(built), image(draw(scale)));
+            EXPECT_EQ(pictureImage(built), pictureImage(draw(scale)));
         }
     }
     for (const auto& [page, name] : {std::pair{"Form20", finiteLineSourceName}, {"Form27", areaSourceName}}) {
         SCOPED_TRACE(page);
         PageHarness h(QString::fromLatin1(page));
-        EXPECT_EQ(image(h.control<PictureBox>(QStringLiteral("Picture1"))->pixmap()),
-                  image(builtPicture(noisePicturesPrefix, name, 1)));
+        EXPECT_EQ(pictureImage(h.control<PictureBox>(QStringLiteral("Picture1"))->pixmap()),
+                  pictureImage(builtPicture(noisePicturesPrefix, name, 1)));
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "noise/singlevehiclenoise.h"
 #include "noise/trafficmix.h"
+#include "trafficmixinputs.h"
 
 #include <QString>
 #include <QStringList>
@@ -17,15 +18,8 @@
 
 namespace vellacor::test {
 
-// The warnings of the page's recomputes, each the whole list.
-inline const QStringList shareWarning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实各车型比例后重新输入。")};
+// The page's own warning, the whole list; the share warnings are the traffic mix's.
 inline const QStringList parameterWarning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
-
-inline QStringList shareSumWarning(const char* sum)
-{
-    return {QStringLiteral("〔警告〕"), QStringLiteral("各车型比例之和：") + QString::fromLatin1(sum) + QStringLiteral(" % ；"),
-            QStringLiteral("请核实各车型比例后重新输入。")};
-}
 
 // One box's text, by the control name of the page.
 struct BoxText {

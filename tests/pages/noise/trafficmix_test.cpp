@@ -8,6 +8,7 @@
 #include <cmath>
 
 using namespace vellacor;
+using vellacor::test::shareSumWarning;
 using vellacor::test::workedTrafficMix;
 
 // Named after the file, so that its local names stay apart in a unity batch.
@@ -109,10 +110,7 @@ TEST(TrafficMix, ShareSumIsHundredWithinTheLastPlacesOrWritesItsWarning)
             EXPECT_TRUE(rows.isEmpty());
         } else {
             EXPECT_EQ(sum.outcome, ShareSumOutcome::OtherSum);
-            EXPECT_EQ(rows.rows(), QStringList({QStringLiteral("〔警告〕"),
-                                                QStringLiteral("各车型比例之和：") + QString::fromLatin1(c.shown) +
-                                                    QStringLiteral(" % ；"),
-                                                QStringLiteral("请核实各车型比例后重新输入。")}));
+            EXPECT_EQ(rows.rows(), shareSumWarning(c.shown));
         }
     }
 }

@@ -1,11 +1,26 @@
 #pragma once
 
 // The traffic mix of the 1996 page's worked example, as its boxes hold it
-// after the load step and the typing: the tests change what they look at.
+// after the load step and the typing: the tests change what they look at;
+// and the warnings of both road pages on the shares, each the whole list.
 
 #include "noise/trafficmix.h"
 
+#include <QString>
+#include <QStringList>
+
+#include <cstddef>
+
 namespace vellacor::test {
+
+inline const QStringList shareWarning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实各车型比例后重新输入。")};
+
+// The shares summed to other than 100, the sum as the page writes it.
+inline QStringList shareSumWarning(const char* sum)
+{
+    return {QStringLiteral("〔警告〕"), QStringLiteral("各车型比例之和：") + QString::fromLatin1(sum) + QStringLiteral(" % ；"),
+            QStringLiteral("请核实各车型比例后重新输入。")};
+}
 
 inline TrafficMix workedTrafficMix()
 {
