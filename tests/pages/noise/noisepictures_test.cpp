@@ -37,7 +37,7 @@ TEST(NoisePictures, ThePagesShowWhatTheDrawingCodeDrawsAtEachDensity)
     }
 }
 
-TEST(NoisePictures, AScreenBetweenTheDensitiesTakesTheSharperPicture)
+TEST(NoisePictures, AScreenBetweenTheDensitiesTakesTheSharperPictureAndAMissingOneIsNull)
 {
     const QPixmap picture = builtPicture(noisePicturesPrefix, areaSourceName, 1.5);
     EXPECT_EQ(picture.devicePixelRatio(), 2);
