@@ -1,0 +1,88 @@
+#!/usr/bin/env python3
+"""Copies a table of a design document into tab-separated rows, so that a
+test can hold the program's typed-in table against a second copy of it.
+
+    scripts/table-rows.py table FILE HEADING [N]   the Nth pipe table (from 1)
+                                                   after the heading line that
+                                                   starts with HEADING
+    scripts/table-rows.py list FILE HEADING        every code line below that
+                                                   heading, up to the next
+                                                   heading of its level
+
+A pipe table gives one row a line, its cells as they stand (the header and
+its rule left out). A code line is "- CODE "name"" with two blanks of indent
+a level; it gives the level (from 0), the code and the name, or the name
+"(no name)" as it stands where the line has no quoted name.
+
+The rows go to standard output, one a line, cells joined by tabs; nothing in
+a cell is changed but the blanks around it.
+"""
+
+import re
+import sys
+
+
+def section(lines, heading):
+    """The lines below the heading, up to the next heading of its level or above."""
+    for i, line in enumerate(lines):
+        if line.startswith(heading):
+            level = len(line) - len(line.lstrip("#"))
+            end = len(lines)
+            for j in range(i + 1, len(lines)):
+                m = re.match(r"(#+) ", lines[j])
+                if m and len(m.group(1)) <= level:
+                    end = j
+                    break
+            return lines[i + 1 : end]
+    sys.exit(f"table-rows: no heading starts with {heading!r}")
+
+
+def cells(line):
+    return [c.strip() for c in line.strip().strip("|").split("|")]
+
+
+def table(lines, n):
+    tables, current = [], None
+    for line in lines:
+        if line.lstrip().startswith("|"):
+            if current is None:
+                current = []
+                tables.append(current)
+            current.append(line)
+        else:
+            current = None
+    if n > len(tables):
+        sys.exit(f"table-rows: only {len(tables)} tables below the heading")
+    rows = tables[n - 1]
+    # The header and the rule under it.
+    if len(rows) >= 2 and re.fullmatch(r"\|?[\s:|-]+\|?", rows[1].strip()):
+        rows = rows[2:]
+    return [cells(r) for r in rows]
+
+
+CODE_LINE = re.compile(r'^( *)- ([A-Z0-9]+) (?:"(.*)"|(\(no name\)))\s*$')
+
+
+def code_list(lines):
+    out = []
+    for line in lines:
+        m = CODE_LINE.match(line)
+        if m:
+            name = m.group(3) if m.group(3) is not None else m.group(4)
+            out.append([str(len(m.group(1)) // 2), m.group(2), name])
+    return out
+
+
+def main(argv):
+    if len(argv) < 4 or argv[1] not in ("table", "list"):
+        sys.exit(__doc__)
+    with open(argv[2], encoding="utf-8") as f:
+        lines = f.read().splitlines()
+    below = section(lines, argv[3])
+    rows = table(below, int(argv[4]) if len(argv) > 4 else 1) if argv[1] == "table" else code_list(below)
+    for row in rows:
+        print("\t".join(row))
+
+
+if __name__ == "__main__":
+    main(sys.argv)
