@@ -19,7 +19,11 @@ public:
 Q_SIGNALS:
     void clicked();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
+    void joinGroupOfParent();
     void takeTabStopOfGroup();
 };
 

@@ -111,6 +111,48 @@ TEST_F(WidgetTest, AnOptionClicksWhenChosenAndNotWhenCleared)
     EXPECT_EQ(clicksA.count(), 2);
 }
 
+// The options of a frame and those of a frame inside it are two groups: a
+// choice in the inner group must not stop the outer one from changing hands.
+TEST_F(WidgetTest, OptionsFormOneGroupPerParentWhateverTheFramesInsideIt)
+{
+    // The inner frame comes first among the window's children, as a page builds its frames first.
+    auto* frame = add(new QWidget(&window));
+    frame->setGeometry(0, 100, 200, 100);
+    auto* outer1 = add(new OptionButton(QStringLiteral("outer 1"), &window));
+    auto* outer2 = add(new OptionButton(QStringLiteral("outer 2"), &window));
+    auto* inner1 = add(new OptionButton(QStringLiteral("inner 1"), frame));
+    auto* inner2 = add(new OptionButton(QStringLiteral("inner 2"), frame));
+    outer1->setGeometry(0, 0, 100, 20);
+    outer2->setGeometry(0, 30, 100, 20);
+    inner1->setGeometry(0, 0, 100, 20);
+    inner2->setGeometry(0, 30, 100, 20);
+
+    auto chosen = [&] {
+        QStringList names;
+        for (OptionButton* o : {outer1, outer2, inner1, inner2}) {
+            if (o->isChecked())
+                names.append(o->text());
+        }
+        return names;
+    };
+    auto click = [](OptionButton* o) { QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2)); };
+
+    click(inner1);
+    click(outer1);
+    click(outer2);
+    EXPECT_EQ(chosen(), (QStringList{QStringLiteral("outer 2"), QStringLiteral("inner 1")}));
+    click(outer1);
+    EXPECT_EQ(chosen(), (QStringList{QStringLiteral("outer 1"), QStringLiteral("inner 1")}));
+    click(inner2);
+    EXPECT_EQ(chosen(), (QStringList{QStringLiteral("outer 1"), QStringLiteral("inner 2")}));
+    // The program chooses and clears within one group alone too.
+    outer2->setValue(true);
+    inner2->setValue(false);
+    EXPECT_EQ(chosen(), (QStringList{QStringLiteral("outer 2")}));
+    inner1->setValue(true);
+    EXPECT_EQ(chosen(), (QStringList{QStringLiteral("outer 2"), QStringLiteral("inner 1")}));
+}
+
 TEST_F(WidgetTest, APlaceholderBoxShowsItsHintWhileItHoldsNoNumber)
 {
     auto* box = add(new PlaceholderBox(QStringLiteral("降雨历时（分钟）"), &window));
