@@ -12,6 +12,7 @@
 #include "numbers.h"
 #include "optionbutton.h"
 #include "pageharness.h"
+#include "pagesweep.h"
 #include "placeholderbox.h"
 #include "qtprinters.h"
 #include "resultlist.h"
@@ -38,428 +39,13 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::PageSweep;
+using vellacor::test::expectNoFaults;
+using vellacor::test::registeredWindowNames;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace sweep_test {
 namespace {
-
-// Typed into each box in turn.
-const QStringList& hostileTexts()
-{
-    static const QStringList texts = {
-        QString(), QStringLiteral(" "), QStringLiteral("   "), QStringLiteral("-"), QStringLiteral("+"),
-        QStringLiteral("."), QStringLiteral("1e"), QStringLiteral("1e-"), QStringLiteral("1e999"),
-        QStringLiteral("-1e999"), QStringLiteral("-1e-400"), QStringLiteral("1e308"), QStringLiteral("-1e308"),
-        QStringLiteral("1.7976931348623157e308"), QStringLiteral("4.9e-324"), QStringLiteral("1e-308"),
-        QStringLiteral("1,000"), QStringLiteral("1,,0"), QStringLiteral("１２"), QStringLiteral("NaN"),
-        QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("-inf"), QStringLiteral("Infinity"),
-        QString(5000, u'9'), QStringLiteral("0.") + QString(5000, u'0') + u'1', QStringLiteral("\t"),
-        QStringLiteral("1\t2"), QStringLiteral("\n"), QStringLiteral("3\n"), QStringLiteral("\r\n"),
-        QStringLiteral("😀"), QStringLiteral("\u200F12"), QStringLiteral("12\u200F"), QStringLiteral("0"),
-        QStringLiteral("-0"), QStringLiteral("-5"), QStringLiteral("0.5"), QStringLiteral("1 2"),
-        QStringLiteral("0x1F"), QStringLiteral("9999999999999999999"), QStringLiteral("录入框"),
-        QStringLiteral("暴雨重现期（年）"), QStringLiteral("降雨历时（分钟）"), QStringLiteral("昼间"),
-        QStringLiteral("夜间"), QStringLiteral("%s%n"), QStringLiteral("<b>1</b>"), QString(QChar(0)),
-    };
-    return texts;
-}
-
-// What every other box holds while one takes the hostile texts: ordinary
-// figures, and a figure so large that one more large one overflows with it.
-const QStringList baselines = {QStringLiteral("1"),   QStringLiteral("3"),  QStringLiteral("0.5"),
-                               QStringLiteral("100"), QStringLiteral("60"), QStringLiteral("1e308")};
-
-// Taken by two boxes together, every pair of boxes with every pair of these:
-// an overflow or underflow that needs two large or small figures. (Pairs of
-// boxes times a few figures keeps a page of twenty boxes well under a second.)
-const QStringList extremes = {QStringLiteral("1e308"), QStringLiteral("-1e308"),
-                              QStringLiteral("1.7976931348623157e308"), QStringLiteral("1e-308"),
-                              QStringLiteral("0"), QStringLiteral("-1")};
-// What the other boxes hold meanwhile.
-const QStringList pairBaselines = {QStringLiteral("1"), QStringLiteral("100")};
-
-// A number word (not part of a longer word).
-const QRegularExpression nonFinite(QStringLiteral("(?<![A-Za-z])(inf|infinity|nan)(?![A-Za-z])"),
-                                   QRegularExpression::CaseInsensitiveOption);
-
-// Most texts hold no "n" at all, which both number words need.
-bool mayShowNonFinite(const QString& text) { return text.contains(u'n', Qt::CaseInsensitive); }
-
-// Whether a text shows a non-finite number the page computed. The texts typed
-// into the boxes, which a page may echo as they stand, are taken out first;
-// what they leave cannot join into a word.
-bool showsComputedNonFinite(QString text, const QStringList& typed)
-{
-    if (!mayShowNonFinite(text))
-        return false;
-    for (const QString& echo : typed)
-        text.replace(echo, QStringLiteral("\u0001"));
-    return text.contains(nonFinite);
-}
-
-QString shortened(const QString& text) { return text.size() > 24 ? text.left(20) + QStringLiteral("…") : text; }
-
-// Runs one page through the sweep's steps and checks every text it shows
-// after each. A fault is kept with the control and the step that showed it.
-class PageSweep {
-public:
-    explicit PageSweep(const PageInfo& page)
-        : allowances_(page.rowAllowances), harness_(page)
-    {
-        CalculatorPage& p = harness_.page();
-        boxes_ = p.findChildren<QLineEdit*>();
-        labels_ = p.findChildren<QLabel*>();
-        listBoxes_ = p.findChildren<ListBox*>();
-        resultLists_ = p.findChildren<ResultList*>();
-        choiceLists_ = p.findChildren<ChoiceList*>();
-        frames_ = p.findChildren<QGroupBox*>();
-        captioned_ = p.findChildren<QAbstractButton*>();
-        options_ = p.findChildren<OptionButton*>();
-        checkBoxes_ = p.findChildren<QCheckBox*>();
-        buttons_ = p.findChildren<QPushButton*>();
-        entryLists_ = p.findChildren<EntryList*>();
-    }
-
-    PageHarness& harness() { return harness_; }
-
-    void run()
-    {
-        check(QStringLiteral("load"));
-        sweepChoices();
-        // Each box alone, the others as the page opened.
-        sweepEachBox();
-        for (const QString& baseline : baselines) {
-            fillBoxes(baseline);
-            check(QStringLiteral("all boxes = ") + baseline);
-            sweepChoices();
-            sweepEachBox(baseline);
-        }
-        for (const QString& baseline : pairBaselines)
-            sweepPairs(baseline);
-        sweepModes();
-        // Real key events, one character at a time, into the first box.
-        const QList<QLineEdit*> boxes = enabledBoxes();
-        if (!boxes.isEmpty()) {
-            harness_.type(boxes.first()->objectName(), QStringLiteral("-1.5e3x,9"));
-            typed_[boxes.first()] = boxes.first()->text();
-            check(QStringLiteral("typing"));
-        }
-    }
-
-    // Writes a box's text at once, as a paste does; the page may echo it.
-    void write(QLineEdit* box, const QString& text)
-    {
-        typed_[box] = text;
-        box->setText(text);
-    }
-
-    void check(const QString& step)
-    {
-        for (const ResultList* list : std::as_const(resultLists_)) {
-            if (const auto error = rowGrammarError(list->rows(), allowances_))
-                fault(list->objectName(), step, *error);
-        }
-        // The typed texts are gathered only for a text that may show a number word.
-        std::optional<QStringList> typed;
-        auto look = [&](const QObject* where, const QString& text) {
-            if (!mayShowNonFinite(text))
-                return;
-            if (!typed)
-                typed = typedTexts();
-            if (showsComputedNonFinite(text, *typed))
-                fault(where ? where->objectName() : QStringLiteral("a message box"), step,
-                      QStringLiteral("shows ") + text);
-        };
-        for (const ListBox* list : std::as_const(listBoxes_)) {
-            for (int i = 0; i < list->count(); ++i)
-                look(list, list->item(i)->text());
-        }
-        for (const QLabel* label : std::as_const(labels_))
-            look(label, label->text());
-        for (const QLineEdit* box : std::as_const(boxes_))
-            look(box, box->text());
-        for (const ChoiceList* list : std::as_const(choiceLists_)) {
-            for (int i = 0; i < list->count(); ++i)
-                look(list, list->itemText(i));
-        }
-        for (const QGroupBox* frame : std::as_const(frames_))
-            look(frame, frame->title());
-        for (const QAbstractButton* button : std::as_const(captioned_))
-            look(button, button->text());
-        const QList<test::FakeDesktop::MessageBox>& messages = harness_.desktop().messages;
-        for (; messagesChecked_ < messages.size(); ++messagesChecked_) {
-            const test::FakeDesktop::MessageBox& box = messages[messagesChecked_];
-            look(nullptr, box.title + u' ' + box.text);
-        }
-    }
-
-    int faultCount() const { return faultCount_; }
-    // The first faults of each kind, with the step that showed them.
-    const QStringList& faults() const { return faults_; }
-
-private:
-    // The texts the boxes hold as the sweep typed them.
-    QStringList typedTexts() const
-    {
-        QStringList typed;
-        for (auto it = typed_.cbegin(); it != typed_.cend(); ++it) {
-            if (!it.value().isEmpty() && it.key()->text() == it.value())
-                typed.append(it.value());
-        }
-        // The longer first, so that a text holding another is taken out whole.
-        std::sort(typed.begin(), typed.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
-        return typed;
-    }
-
-    void fault(const QString& where, const QString& step, const QString& what)
-    {
-        ++faultCount_;
-        constexpr qsizetype shown = 10;
-        if (faults_.size() < shown && !seen_.contains(where + what)) {
-            seen_.insert(where + what);
-            faults_.append(where + QStringLiteral(" after ") + step + QStringLiteral(": ") + what);
-        }
-    }
-
-    QList<QLineEdit*> enabledBoxes() const
-    {
-        QList<QLineEdit*> boxes;
-        for (QLineEdit* box : boxes_) {
-            if (box->isEnabled() && !box->isReadOnly() && box->isVisibleTo(&harness_.page()))
-                boxes.append(box);
-        }
-        return boxes;
-    }
-
-    void fillBoxes(const QString& text)
-    {
-        for (QLineEdit* box : enabledBoxes())
-            write(box, text);
-    }
-
-    void sweepChoices()
-    {
-        for (ChoiceList* list : std::as_const(choiceLists_)) {
-            if (!list->isEnabled())
-                continue;
-            const int chosen = list->currentIndex();
-            for (int i = 0; i < list->count(); ++i) {
-                harness_.pick(list->objectName(), i);
-                check(list->objectName() + QStringLiteral(" entry ") + QString::number(i));
-            }
-            // Back to the entry it had, so that boxes a later entry locks are swept too.
-            if (chosen >= 0 && list->isEnabled()) {
-                harness_.pick(list->objectName(), chosen);
-                check(list->objectName() + QStringLiteral(" entry ") + QString::number(chosen));
-            }
-        }
-        for (OptionButton* option : std::as_const(options_)) {
-            if (!option->isEnabled())
-                continue;
-            clickOption(option);
-            check(option->objectName());
-        }
-        for (QCheckBox* box : std::as_const(checkBoxes_)) {
-            if (!box->isEnabled())
-                continue;
-            for (int i = 0; i < 2; ++i) {
-                QTest::mouseClick(box, Qt::LeftButton);
-                check(box->objectName());
-            }
-        }
-        for (QPushButton* button : std::as_const(buttons_)) {
-            if (!button->isEnabled() || !button->isVisibleTo(&harness_.page()))
-                continue;
-            QTest::mouseClick(button, Qt::LeftButton);
-            check(button->objectName());
-        }
-    }
-
-    // A click on the option's round mark, as a user chooses it: its middle may
-    // lie beyond the end of a short caption, where a click chooses nothing.
-    static void clickOption(OptionButton* option)
-    {
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
-    }
-
-    // The boxes swept again in each mode of the page: after each option is
-    // chosen, and after each entry of every short list (a mode or kind list;
-    // a long list of fuels or regions only sets figures, which the other
-    // steps reach). Boxes that only a mode opens are swept so too.
-    void sweepModes()
-    {
-        constexpr int modeListLength = 12;
-        const QString baseline = QStringLiteral("1");
-        for (OptionButton* option : std::as_const(options_)) {
-            if (!inUse(option))
-                continue;
-            clickOption(option);
-            check(option->objectName());
-            fillBoxes(baseline);
-            sweepEachBox(baseline, QStringLiteral(" with ") + option->objectName());
-        }
-        for (ChoiceList* list : std::as_const(choiceLists_)) {
-            if (!inUse(list) || list->count() > modeListLength)
-                continue;
-            const int chosen = list->currentIndex();
-            for (int i = 0; i < list->count() && inUse(list); ++i) {
-                const QString mode = list->objectName() + QStringLiteral(" entry ") + QString::number(i);
-                harness_.pick(list->objectName(), i);
-                check(mode);
-                fillBoxes(baseline);
-                sweepEachBox(baseline, QStringLiteral(" with ") + mode);
-            }
-            if (chosen >= 0 && inUse(list))
-                harness_.pick(list->objectName(), chosen);
-        }
-    }
-
-    // Each hostile text into each box in turn; with a baseline, the box gets it back afterwards.
-    void sweepEachBox(const QString& baseline = QString(), const QString& mode = QString())
-    {
-        const QString against = (baseline.isEmpty() ? QString() : QStringLiteral(" against ") + baseline) + mode;
-        for (QLineEdit* box : enabledBoxes()) {
-            standEntries(baseline, box);
-            for (const QString& text : hostileTexts()) {
-                if (!box->isEnabled())
-                    break;
-                write(box, text);
-                const QString step = box->objectName() + QStringLiteral(" = ") + shortened(text) + against;
-                check(step);
-                pressEnter(box, step);
-            }
-            chooseEntryLines(box->objectName() + QStringLiteral(" swept") + against);
-            if (!baseline.isEmpty() && box->isEnabled())
-                write(box, baseline);
-        }
-    }
-
-    bool inUse(const QWidget* control) const
-    {
-        return control->isEnabled() && control->isVisibleTo(&harness_.page());
-    }
-
-    bool isEntryBox(const QLineEdit* box) const
-    {
-        return std::any_of(entryLists_.cbegin(), entryLists_.cend(),
-                           [box](const EntryList* entries) { return entries->box() == box; });
-    }
-
-    // Enter in an entry box: the text it holds goes into its list, or the
-    // list is cleared when the box is empty or the page rejects the text.
-    void pressEnter(QLineEdit* box, const QString& step)
-    {
-        if (!isEntryBox(box) || !inUse(box))
-            return;
-        QTest::keyClick(box, Qt::Key_Return);
-        check(step + QStringLiteral(", Enter in ") + box->objectName());
-    }
-
-    // One line in each entry list but the swept box's, from the baseline as
-    // one, two or three figures, whichever the page takes first, so that the
-    // other boxes are swept against an entry standing in each list.
-    void standEntries(const QString& baseline, const QLineEdit* swept)
-    {
-        if (baseline.isEmpty())
-            return;
-        for (const EntryList* entries : std::as_const(entryLists_)) {
-            PlaceholderBox* box = entries->box();
-            if (box == swept || !inUse(box) || entries->count() > 0)
-                continue;
-            for (int figures = 1; figures <= 3 && entries->count() == 0; ++figures) {
-                const QString entry = QStringList(figures, baseline).join(u' ');
-                write(box, entry);
-                QTest::keyClick(box, Qt::Key_Return);
-                check(QStringLiteral("entry ") + entry + QStringLiteral(" in ") + box->objectName());
-            }
-        }
-    }
-
-    // A line of each entry list chosen with the mouse (the last), then one
-    // with the arrow key (the first); each goes from its list.
-    void chooseEntryLines(const QString& step)
-    {
-        for (const EntryList* entries : std::as_const(entryLists_)) {
-            ListBox* list = entries->list();
-            if (!inUse(list) || list->count() == 0)
-                continue;
-            const QString last = QString::number(list->count() - 1);
-            list->scrollToBottom();
-            test::clickListLine(list, list->count() - 1);
-            check(step + QStringLiteral(", line ") + last + QStringLiteral(" of ") + list->objectName() +
-                  QStringLiteral(" clicked"));
-            if (!inUse(list) || list->count() == 0)
-                continue;
-            list->setFocus(Qt::TabFocusReason);
-            QTest::keyClick(list, Qt::Key_Down);
-            check(step + QStringLiteral(", Down in ") + list->objectName());
-        }
-    }
-
-    // Every pair of boxes takes every pair of extremes, the other boxes the baseline.
-    void sweepPairs(const QString& baseline)
-    {
-        fillBoxes(baseline);
-        const QList<QLineEdit*> boxes = enabledBoxes();
-        for (qsizetype i = 0; i < boxes.size(); ++i) {
-            for (qsizetype j = i + 1; j < boxes.size(); ++j) {
-                QLineEdit* first = boxes[i];
-                QLineEdit* second = boxes[j];
-                for (const QString& a : extremes) {
-                    for (const QString& b : extremes) {
-                        if (!first->isEnabled() || !second->isEnabled())
-                            break;
-                        write(first, a);
-                        write(second, b);
-                        check(first->objectName() + QStringLiteral(" = ") + a + QStringLiteral(", ") +
-                              second->objectName() + QStringLiteral(" = ") + b + QStringLiteral(" against ") +
-                              baseline);
-                    }
-                }
-                for (QLineEdit* box : {first, second}) {
-                    if (box->isEnabled())
-                        write(box, baseline);
-                }
-            }
-        }
-    }
-
-    RowGrammarAllowances allowances_;
-    PageHarness harness_;
-    QList<QLineEdit*> boxes_;
-    QList<QLabel*> labels_;
-    QList<ListBox*> listBoxes_;
-    QList<ResultList*> resultLists_;
-    QList<ChoiceList*> choiceLists_;
-    QList<QGroupBox*> frames_;
-    QList<QAbstractButton*> captioned_; // options, check boxes and buttons
-    QList<OptionButton*> options_;
-    QList<QCheckBox*> checkBoxes_;
-    QList<QPushButton*> buttons_;
-    QList<EntryList*> entryLists_;
-    QHash<const QLineEdit*, QString> typed_;
-    qsizetype messagesChecked_ = 0;
-    int faultCount_ = 0;
-    QStringList faults_;
-    QSet<QString> seen_;
-};
-
-void expectNoFaults(const PageSweep& sweep, const QString& page)
-{
-    if (sweep.faultCount() == 0)
-        return;
-    ADD_FAILURE() << page.toStdString() << ": " << sweep.faultCount() << " faults, among them:\n  "
-                  << sweep.faults().join(QStringLiteral("\n  ")).toStdString();
-}
-
-std::vector<QString> registeredWindowNames()
-{
-    const PageRegistry registry = buildPageRegistry();
-    std::vector<QString> names;
-    for (const PageInfo& page : registry.pages())
-        names.push_back(page.windowName);
-    return names;
-}
 
 class EveryRegisteredPage : public testing::TestWithParam<QString> {};
 
@@ -471,6 +57,51 @@ TEST_P(EveryRegisteredPage, SurvivesHostileInput)
     PageSweep sweep(*page);
     sweep.run();
     expectNoFaults(sweep, page->windowName);
+}
+
+// Each option the user can reach, clicked in turn on its round mark, on the
+// page as it opens and with every check box ticked: it alone is chosen among
+// the options of its parent, and the choice of every other parent stays as
+// it was.
+TEST_P(EveryRegisteredPage, ChoosesOneOptionOfAGroupAtATime)
+{
+    for (const bool ticked : {false, true}) {
+        SCOPED_TRACE(ticked ? "every check box ticked" : "as the page opens");
+        PageHarness h(GetParam());
+        QWidget& page = h.page();
+        auto inUse = [&page](const QWidget* control) { return control->isEnabled() && control->isVisibleTo(&page); };
+        if (ticked) {
+            for (QCheckBox* box : page.findChildren<QCheckBox*>()) {
+                if (inUse(box) && !box->isChecked())
+                    QTest::mouseClick(box, Qt::LeftButton);
+            }
+        }
+        const QList<OptionButton*> options = page.findChildren<OptionButton*>();
+        auto chosenOf = [&options](const QObject* parent) {
+            QStringList chosen;
+            for (const OptionButton* option : options) {
+                if (option->parent() == parent && option->isChecked())
+                    chosen.append(option->objectName());
+            }
+            return chosen;
+        };
+        for (OptionButton* option : options) {
+            if (!inUse(option))
+                continue;
+            SCOPED_TRACE(option->objectName().toStdString());
+            QHash<const QObject*, QStringList> before;
+            for (const OptionButton* other : options)
+                before[other->parent()] = chosenOf(other->parent());
+            QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(8, option->height() / 2));
+            for (auto it = before.cbegin(); it != before.cend(); ++it) {
+                if (it.key() == option->parent())
+                    EXPECT_EQ(chosenOf(it.key()), QStringList{option->objectName()});
+                else
+                    EXPECT_EQ(chosenOf(it.key()), it.value())
+                        << "the options of " << it.key()->objectName().toStdString();
+            }
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(RobustnessSweep, EveryRegisteredPage, testing::ValuesIn(registeredWindowNames()),
