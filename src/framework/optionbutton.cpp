@@ -1,5 +1,7 @@
 #include "optionbutton.h"
 
+#include <QHash>
+
 namespace vellacor {
 
 OptionButton::OptionButton(const QString& caption, QWidget* parent) : QRadioButton(caption, parent)
@@ -24,6 +26,23 @@ void OptionButton::takeTabStopOfGroup()
         option->setFocusPolicy(option == this ? Qt::FocusPolicy(policy | Qt::TabFocus)
                                               : Qt::FocusPolicy(policy & ~Qt::TabFocus));
     }
+}
+
+void OptionButton::focusInEvent(QFocusEvent* event)
+{
+    // Qt moves the group's tab stop to the option that takes the focus, but
+    // counts every option below the parent into the group, those in frames
+    // inside it too; those form groups of their own and keep their stops.
+    QHash<QAbstractButton*, Qt::FocusPolicy> nested;
+    if (const QWidget* group = parentWidget()) {
+        for (QAbstractButton* button : group->findChildren<QAbstractButton*>()) {
+            if (button->parentWidget() != group)
+                nested.insert(button, button->focusPolicy());
+        }
+    }
+    QRadioButton::focusInEvent(event);
+    for (auto it = nested.cbegin(); it != nested.cend(); ++it)
+        it.key()->setFocusPolicy(it.value());
 }
 
 void OptionButton::setValue(bool chosen)

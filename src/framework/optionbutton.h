@@ -19,6 +19,9 @@ public:
 Q_SIGNALS:
     void clicked();
 
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+
 private:
     void takeTabStopOfGroup();
 };
