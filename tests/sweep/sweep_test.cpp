@@ -14,6 +14,7 @@
 #include "pageharness.h"
 #include "placeholderbox.h"
 #include "qtprinters.h"
+#include "registeredpages.h"
 #include "resultlist.h"
 #include "resultrows.h"
 #include "water/reuserate.h"
@@ -34,7 +35,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <vector>
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
@@ -452,15 +452,6 @@ void expectNoFaults(const PageSweep& sweep, const QString& page)
                   << sweep.faults().join(QStringLiteral("\n  ")).toStdString();
 }
 
-std::vector<QString> registeredWindowNames()
-{
-    const PageRegistry registry = buildPageRegistry();
-    std::vector<QString> names;
-    for (const PageInfo& page : registry.pages())
-        names.push_back(page.windowName);
-    return names;
-}
-
 class EveryRegisteredPage : public testing::TestWithParam<QString> {};
 
 TEST_P(EveryRegisteredPage, SurvivesHostileInput)
@@ -473,8 +464,8 @@ TEST_P(EveryRegisteredPage, SurvivesHostileInput)
     expectNoFaults(sweep, page->windowName);
 }
 
-INSTANTIATE_TEST_SUITE_P(RobustnessSweep, EveryRegisteredPage, testing::ValuesIn(registeredWindowNames()),
-                         [](const testing::TestParamInfo<QString>& page) { return page.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(RobustnessSweep, EveryRegisteredPage, testing::ValuesIn(test::registeredWindowNames()),
+                         test::windowNameOf);
 
 // What the fixture page shows once its box holds a text; "{typed}" stands
 // for that text, as an echo shows it.
