@@ -473,6 +473,21 @@ TEST_F(PageTest, TheTabKeyStopsAtTheChosenOptionOfAGroupOnly)
     EXPECT_EQ(tabFrom(page->options[0]), u"Check1");
 }
 
+TEST_F(PageTest, AnOptionOnThePageLeavesTheTabStopOfTheGroupInItsFrame)
+{
+    // A second group straight on the page, around the frame of the first.
+    auto* onPage = add(new OptionButton(QStringLiteral("MW"), page));
+    add(new OptionButton(QStringLiteral("kW"), page));
+    QWidget* text2 = page->control(QStringLiteral("Text2"));
+    page->showAndFocus(text2);
+    page->options[1]->setValue(true);
+    QTest::mouseClick(onPage, Qt::LeftButton, {}, QPoint(8, onPage->height() / 2));
+    ASSERT_EQ(QApplication::focusWidget(), onPage);
+    text2->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(text2, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), u"Option2");
+}
+
 TEST_F(PageTest, TheFirstControlStaysUnchosenWhenTheLoadStepPlacedTheCaret)
 {
     page->setTabOrder({page->options[0], page->control(QStringLiteral("Text1"))});

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <functional>
 #include <stdexcept>
 
 namespace vellacor::test {
@@ -82,17 +83,41 @@ void clickListLine(QListWidget* list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, listLineCentre(list, row));
 }
 
-QStringList focusChainNames(QWidget* first)
+namespace {
+
+// The names nameOf gives the widgets of the focus chain, from the given one
+// round to it, each once; a widget it gives no name is left out.
+QStringList chainNames(QWidget* first, const std::function<QString(const QWidget&)>& nameOf)
 {
     QStringList names;
     QWidget* w = first;
     do {
-        const QString name = w->objectName();
+        const QString name = nameOf(*w);
         if (!name.isEmpty() && !names.contains(name))
             names.append(name);
         w = w->nextInFocusChain();
     } while (w != first);
     return names;
+}
+
+} // namespace
+
+QStringList focusChainNames(QWidget* first)
+{
+    return chainNames(first, [](const QWidget& w) { return w.objectName(); });
+}
+
+QStringList tabStopNames(QWidget* first)
+{
+    const QWidget* window = first->window();
+    return chainNames(first, [window](const QWidget& w) {
+        // What Qt's own Tab handling asks of a widget before it moves the focus there.
+        if (!(w.focusPolicy() & Qt::TabFocus) || !w.isEnabled() || !w.isVisibleTo(window) || w.focusProxy())
+            return QString();
+        if (!w.objectName().isEmpty())
+            return w.objectName();
+        return u'<' + QString::fromLatin1(w.metaObject()->className()) + u'>';
+    });
 }
 
 } // namespace vellacor::test

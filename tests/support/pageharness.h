@@ -71,6 +71,10 @@ void clickListLine(QListWidget* list, int row);
 // The names of the controls the focus chain visits from the given one round
 // to it, in order, each once: what the Tab key could reach and in what turn.
 QStringList focusChainNames(QWidget* first);
+// Of those, the controls the Tab key stops at as the page stands now: shown,
+// enabled and taking the focus by Tab (of a group of options, the chosen one).
+// A stop without a name shows as its class in angle brackets.
+QStringList tabStopNames(QWidget* first);
 
 template <class W>
 W* PageHarness::findControl(const QWidget& page, const QString& name)

@@ -497,13 +497,4 @@ void expectNoFaults(const PageSweep& sweep, const QString& page)
                   << sweep.faults().join(QStringLiteral("\n  ")).toStdString();
 }
 
-std::vector<QString> registeredWindowNames()
-{
-    const PageRegistry registry = buildPageRegistry();
-    std::vector<QString> names;
-    for (const PageInfo& page : registry.pages())
-        names.push_back(page.windowName);
-    return names;
-}
-
 } // namespace vellacor::test

@@ -122,7 +122,4 @@ private:
 // Fails the running test with the sweep's faults, if it found any.
 void expectNoFaults(const PageSweep& sweep, const QString& page);
 
-// The window names of the registered pages, in the registry's order.
-std::vector<QString> registeredWindowNames();
-
 } // namespace vellacor::test

@@ -15,6 +15,7 @@
 #include "pagesweep.h"
 #include "placeholderbox.h"
 #include "qtprinters.h"
+#include "registeredpages.h"
 #include "resultlist.h"
 #include "resultrows.h"
 #include "water/reuserate.h"
@@ -41,7 +42,6 @@ using namespace vellacor;
 using vellacor::test::PageHarness;
 using vellacor::test::PageSweep;
 using vellacor::test::expectNoFaults;
-using vellacor::test::registeredWindowNames;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace sweep_test {
@@ -104,8 +104,8 @@ TEST_P(EveryRegisteredPage, ChoosesOneOptionOfAGroupAtATime)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(RobustnessSweep, EveryRegisteredPage, testing::ValuesIn(registeredWindowNames()),
-                         [](const testing::TestParamInfo<QString>& page) { return page.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(RobustnessSweep, EveryRegisteredPage, testing::ValuesIn(test::registeredWindowNames()),
+                         test::windowNameOf);
 
 // What the fixture page shows once its box holds a text; "{typed}" stands
 // for that text, as an echo shows it.

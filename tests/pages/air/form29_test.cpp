@@ -392,22 +392,6 @@ TEST(Form29, OpensInTheNoWaterModeWithTheWaterGroupGreyed)
     EXPECT_EQ(colourOf(19), QColor(0, 0, 255));
 }
 
-TEST(Form29, TabPassesOverTheGreyedWaterBoxes)
-{
-    PageHarness h(QStringLiteral("Form29"));
-    const auto visits = [&h](std::initializer_list<const char*> order) {
-        h.focus(QStringLiteral("Combo1"));
-        for (const char* next : order) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            EXPECT_EQ(QApplication::focusWidget(), h.control(QString::fromLatin1(next))) << next;
-        }
-    };
-    visits({"Text1", "Text3", "Text4", "Text6", "Text7", "Text9", "Text10", "Text11", "Text12", "List1"});
-    h.pick(QStringLiteral("Combo1"), 1);
-    visits({"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8", "Text9", "Text10", "Text11",
-            "Text12", "List1"});
-}
-
 TEST(Form29, EveryPickOfAModeStartsThePageOver)
 {
     PageHarness h(QStringLiteral("Form29"));

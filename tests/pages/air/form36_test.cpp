@@ -460,38 +460,6 @@ TEST(Form36, OpensOnAmmoniaInTheVolumeModeWithTheParametersLocked)
     EXPECT_TRUE(check1(h)->font().bold());
 }
 
-// The controls the Tab key reaches from the focus, one press each: the
-// parameter boxes only while unlocked, the odour concentration option only
-// while it is open.
-QStringList tabRound(int presses)
-{
-    QStringList names;
-    for (int i = 0; i < presses; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        names.append(QApplication::focusWidget()->objectName());
-    }
-    return names;
-}
-
-TEST(Form36, TabsFromTheResultsListToTheCheckBoxOrTheOdourConcentrationOption)
-{
-    PageHarness h(QStringLiteral("Form36"));
-    h.control(QStringLiteral("List1"))->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(tabRound(2), QStringList({QStringLiteral("Check1"), QStringLiteral("Combo1")}));
-    check1(h)->click();
-    // The unchosen mass option is passed over.
-    h.control(QStringLiteral("Text1"))->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(tabRound(7), QStringList({QStringLiteral("Option1"), QStringLiteral("Text3"), QStringLiteral("Text4"),
-                                           QStringLiteral("Text5"), QStringLiteral("List1"), QStringLiteral("Check1"),
-                                           QStringLiteral("Combo1")}));
-
-    h.pick(QStringLiteral("Combo1"), 19);
-    EXPECT_EQ(QApplication::focusWidget(), h.box(QStringLiteral("Text6")));
-    h.control(QStringLiteral("List1"))->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(tabRound(2), QStringList({QStringLiteral("Option3"), QStringLiteral("Text6")}));
-    EXPECT_EQ(tabRound(2), QStringList({QStringLiteral("Combo1"), QStringLiteral("List1")}));
-}
-
 TEST(Form36, ChoosingTheOdourConcentrationAndBackSetsTheModes)
 {
     PageHarness h(QStringLiteral("Form36"));

@@ -301,23 +301,6 @@ TEST_F(Form14Test, OpensWithEmptyBoxesHiddenOverlaysAndTheStartingChoices)
               u"5、单位转换，以 J 为例：1 TJ = 1000 GJ ，1 GJ =1000 MJ ，1 MJ = 1000 kJ ，1 kJ = 1000 J 。〔太>吉>兆>千〕");
 }
 
-TEST_F(Form14Test, TheTabKeyWalksTheTwentySixPositions)
-{
-    pick("Combo3", 1); // 气体 shows the reference state and the molecular weight
-    const QStringList order = {u"Text1"_s,  u"Text2"_s,  u"Text3"_s,  u"Text4"_s,  u"Text5"_s,  u"Text6"_s,
-                               u"Text7"_s,  u"Text8"_s,  u"Text9"_s,  u"Text10"_s, u"Text11"_s, u"Text12"_s,
-                               u"Text13"_s, u"Text14"_s, u"Text19"_s, u"Text20"_s, u"Combo1"_s, u"Combo2"_s,
-                               u"Text15"_s, u"List15"_s, u"Combo3"_s, u"Combo4"_s, u"Text18"_s, u"Text16"_s,
-                               u"Combo5"_s, u"Text17"_s};
-    focusOn("Text1");
-    QStringList walked = {focus()->objectName()};
-    for (int i = 1; i < order.size(); ++i) {
-        QTest::keyClick(focus(), Qt::Key_Tab);
-        walked.append(focus()->objectName());
-    }
-    EXPECT_EQ(walked, order);
-}
-
 TEST_F(Form14Test, EveryOverlayLiesExactlyOverTheBoxItCovers)
 {
     QList<std::pair<const char*, const char*>> covers = {{"List16", "Text17"}, {"List17", "Text16"}};

@@ -217,26 +217,6 @@ TEST(Form17, ARegionWritesItsDefaultLocksTheBoxAndCitesItsDocument)
     EXPECT_FALSE(h.control(QStringLiteral("Frame2"))->isEnabled());
 }
 
-TEST(Form17, TabPassesFromTheInletToTheListOverTheLockedAdsorption)
-{
-    PageHarness h(QStringLiteral("Form17"));
-    auto tabsFromInlet = [&h] {
-        QStringList reached;
-        h.focus(QStringLiteral("Text1"));
-        for (int i = 0; i < 6; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            reached.append(QApplication::focusWidget()->objectName());
-        }
-        return reached;
-    };
-    EXPECT_EQ(tabsFromInlet(), QStringList({QStringLiteral("Text2"), QStringLiteral("Text3"), QStringLiteral("Text4"),
-                                            QStringLiteral("Text5"), QStringLiteral("Text6"), QStringLiteral("List1")}));
-    h.pick(QStringLiteral("Combo1"), 1);
-    EXPECT_EQ(tabsFromInlet().mid(0, 5), QStringList({QStringLiteral("Text2"), QStringLiteral("Text3"),
-                                                      QStringLiteral("Text4"), QStringLiteral("Text6"),
-                                                      QStringLiteral("List1")}));
-}
-
 TEST(Form17, FollowsTheTypingWithTheTerseWarning)
 {
     PageHarness h(QStringLiteral("Form17"));

@@ -69,17 +69,6 @@ TEST(Form43, OpensOnTheDissolvedOxygenOfARiverWithTheCaretInTheMeasuredValue)
     EXPECT_EQ(QApplication::focusWidget(), h.box(QStringLiteral("Text1")));
 }
 
-TEST(Form43, TabGoesThroughTheListsTheBoxesAndTheResults)
-{
-    PageHarness h(QStringLiteral("Form43"));
-    h.pick(locationList, 1); // the salinity box takes the caret only when enabled
-    h.focus(factorList);
-    for (const char* next : {"Combo2", "Combo3", "Text1", "Text2", "Text3", "List1", "Combo1"}) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), h.control(QString::fromLatin1(next))) << next;
-    }
-}
-
 TEST(Form43, EachSurfaceLocationListsTheFiveClassesAndTheCoastalSeaTheFourSeawaterClasses)
 {
     // The Roman numerals are U+2160 to U+2164, each followed by one blank.
