@@ -78,6 +78,7 @@ TEST(SludgeVolumeRows, WarningsItemiseTheMoistureConditionsOfTheReadings)
         {"100", "120", "130", {beforeAbnormal, afterAboveBefore}},
         {"100", "40", "50", {afterAboveBefore, afterBelow65}},
         {"100", "70", "60", {afterBelow65}},
+        {"100", "70", "64.9", {afterBelow65}}, // just below the bound
         {"100", "abc", "70", {afterAboveBefore}}, // letters read 0
         {"100", "90x", "70", {}},                 // reads 90: no condition of its own
         {"100", "90", "   ", {afterBelow65}},

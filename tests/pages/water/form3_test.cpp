@@ -164,6 +164,8 @@ TEST(OpenCoolingWaterRows, CascadeTheWarningsToTheFirstCheckThatPasses)
     }
     // A ratio of exactly 3 passes.
     EXPECT_EQ(openRows({u"25", u"10", u"1000", u"3"}).first(), u"〔开式系统〕循环冷却水与大气直接接触散热。");
+    // So does a temperature of exactly 40, with the table's last coefficient.
+    EXPECT_EQ(openRows({u"40", u"10", u"1000", u"5"}).value(4), u"蒸发损失系数：0.0016（1/℃）；");
 }
 
 TEST(OpenCoolingWaterRows, NameTheUnboundedInputsWhenAFlowOverflows)

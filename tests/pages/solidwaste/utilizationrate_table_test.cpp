@@ -1,0 +1,67 @@
+// The texts in which the two utilisation rate pages differ, row by row
+// against tests/data/utilizationratetexts.tsv, which scripts/table-rows.py
+// copied from the table's text (its first line gives the call).
+
+#include "solidwaste/utilizationrate.h"
+#include "tablecells.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+
+using namespace vellacor;
+using namespace vellacor::test;
+
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace utilizationrate_table_test {
+namespace {
+
+// The field of the two pages' texts that each row of the table names.
+struct TextRow {
+    QStringView row;
+    QStringView UtilizationRateTexts::*field;
+};
+
+const TextRow textRows[] = {
+    {u"page caption", &UtilizationRateTexts::caption},
+    {u"menu command", &UtilizationRateTexts::menuControl},
+    {u"`Frame1` caption", &UtilizationRateTexts::frameCaption},
+    {u"`Label1` (caption of U)", &UtilizationRateTexts::usedLabel},
+    {u"`Label2` (caption of G)", &UtilizationRateTexts::generatedLabel},
+    {u"note 1", &UtilizationRateTexts::formulaNote},
+    {u"echo caption of U", &UtilizationRateTexts::usedEcho},
+    {u"echo caption of G", &UtilizationRateTexts::generatedEcho},
+    {u"result caption", &UtilizationRateTexts::resultCaption},
+};
+
+TEST(UtilizationRateTable, BothPagesHoldTheTextsTheTableGives)
+{
+    forEachTableRow(QStringLiteral("utilizationratetexts"), qsizetype(std::size(textRows)), 3,
+                    [](qsizetype number, const QStringList& cells) {
+                        const auto named = std::find_if(std::begin(textRows), std::end(textRows),
+                                                        [&cells](const TextRow& r) { return r.row == cells[0]; });
+                        if (named == std::end(textRows)) {
+                            ADD_FAILURE() << "row " << number << " (" << cells[0].toStdString()
+                                          << "): no text of the pages";
+                            return;
+                        }
+                        for (int page = 0; page < 2; ++page) {
+                            const UtilizationRateTexts& texts =
+                                page == 0 ? generalSolidWasteTexts : hazardousWasteTexts;
+                            const QString row =
+                                QStringLiteral("row %1 (%2, %3)").arg(number).arg(cells[0], texts.windowName);
+                            const QString& cell = cells[page + 1];
+                            if (named->field == &UtilizationRateTexts::menuControl) {
+                                // `control` "caption": the menu shows the page's caption.
+                                expectCell(row, "menu control", texts.menuControl, cell.section(u'`', 1, 1));
+                                expectCell(row, "menu caption", texts.caption, quotedText(cell));
+                            } else {
+                                expectCell(row, "text", texts.*named->field, quotedText(cell));
+                            }
+                        }
+                    });
+}
+
+} // namespace
+} // namespace utilizationrate_table_test

@@ -1,0 +1,105 @@
+// Every row of the code tables, river trees, reservoir lists and lake lists,
+// against tests/data/rivercodes-*.tsv, which scripts/table-rows.py copied
+// from the tables' text (each file's first line gives the call). A file
+// holds the tables of one text; a table's rows are those whose code begins
+// with its kind letter, basin and level-1 segment.
+
+#include "tablecells.h"
+#include "tablefile.h"
+#include "water/rivercodes/rivercodes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
+using namespace vellacor;
+using namespace vellacor::test;
+using rivercodes::CodeRow;
+using rivercodes::CodeTable;
+
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace rivercodes_table_test {
+namespace {
+
+struct Table {
+    QStringView prefix;    // kind letter, basin and level-1 segment
+    const CodeTable* rows; // the tables are constant data of other files
+};
+
+// The tables of one copy.
+struct CodeFile {
+    const char* test;
+    const char* file;
+    std::vector<Table> tables;
+};
+
+const CodeFile codeFiles[] = {
+    {"AHB01AndAHB02", "rivercodes-ahb01-ahb02", {{u"AHB01", &rivercodes::ahb01}, {u"AHB02", &rivercodes::ahb02}}},
+    {"AHD01", "rivercodes-ahd01", {{u"AHD01", &rivercodes::ahd01}}},
+    {"AHD02", "rivercodes-ahd02", {{u"AHD02", &rivercodes::ahd02}}},
+    {"AHD03", "rivercodes-ahd03", {{u"AHD03", &rivercodes::ahd03}}},
+    {"AHD04", "rivercodes-ahd04", {{u"AHD04", &rivercodes::ahd04}}},
+    {"AHD05", "rivercodes-ahd05", {{u"AHD05", &rivercodes::ahd05}}},
+    {"AHD06AndAHD07", "rivercodes-ahd06-ahd07", {{u"AHD06", &rivercodes::ahd06}, {u"AHD07", &rivercodes::ahd07}}},
+    {"AHD08", "rivercodes-ahd08", {{u"AHD08", &rivercodes::ahd08}}},
+    {"Reservoirs",
+     "rivercodes-reservoirs",
+     {{u"BHB01", &rivercodes::reservoirsHb01},
+      {u"BHB02", &rivercodes::reservoirsHb02},
+      {u"BHD01", &rivercodes::reservoirsHd01},
+      {u"BHD02", &rivercodes::reservoirsHd02},
+      {u"BHD03", &rivercodes::reservoirsHd03},
+      {u"BHD04", &rivercodes::reservoirsHd04},
+      {u"BHD07", &rivercodes::reservoirsHd07},
+      {u"BHD08", &rivercodes::reservoirsHd08}}},
+    {"Lakes",
+     "rivercodes-lakes",
+     {{u"LHD01", &rivercodes::lakesHd01},
+      {u"LHD02", &rivercodes::lakesHd02},
+      {u"LHD03", &rivercodes::lakesHd03},
+      {u"LHD04", &rivercodes::lakesHd04},
+      {u"LHD08", &rivercodes::lakesHd08}}},
+};
+
+void PrintTo(const CodeFile& codes, std::ostream* out) { *out << codes.file; }
+
+class CodeTables : public ::testing::TestWithParam<CodeFile> {};
+
+// The copy's rows are level (from the indent), code and name; a code that
+// only holds the rows below it has the name "(no name)", an empty one here.
+TEST_P(CodeTables, HoldTheRowsOfTheirText)
+{
+    const CodeFile& codes = GetParam();
+    const QList<QStringList> listed = readTableRows(QString::fromLatin1(codes.file));
+    qsizetype claimed = 0;
+    for (const Table& table : codes.tables) {
+        QList<QStringList> own;
+        for (const QStringList& cells : listed) {
+            if (cells.size() == 3 && cells[1].startsWith(table.prefix))
+                own.append(cells);
+        }
+        claimed += own.size();
+        const CodeTable rows = *table.rows;
+        EXPECT_EQ(qsizetype(rows.size()), own.size()) << table.prefix.toString().toStdString() << ": rows";
+        const bool river = table.prefix.startsWith(u'A');
+        for (qsizetype i = 0; i < std::min(own.size(), qsizetype(rows.size())); ++i) {
+            const QStringList& cells = own[i];
+            const CodeRow& row = rows[i];
+            const QString label = QStringLiteral("%1 row %2 (%3)").arg(table.prefix).arg(i + 1).arg(cells[1]);
+            expectCell(label, "code", row.code, cells[1]);
+            expectCell(label, "name", row.name, cells[2] == u"(no name)" ? QString() : cells[2]);
+            // A river row's level is its code's; the lists are not nested.
+            expectCell(label, "level", river ? int(row.code.size() - 5) / 2 : 0, cells[0].toInt());
+        }
+    }
+    EXPECT_EQ(claimed, listed.size()) << "rows of no table";
+}
+
+INSTANTIATE_TEST_SUITE_P(RiverReservoirAndLakeCodes, CodeTables, ::testing::ValuesIn(codeFiles),
+                         [](const ::testing::TestParamInfo<CodeFile>& info) { return std::string(info.param.test); });
+
+} // namespace
+} // namespace rivercodes_table_test
