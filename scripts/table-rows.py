@@ -10,11 +10,20 @@ test can hold the program's typed-in table against a second copy of it.
     scripts/table-rows.py list FILE HEADING        every code line below that
                                                    heading, up to the next
                                                    heading of its level
+    scripts/table-rows.py numbered FILE HEADING [N]
+                                                   the Nth numbered list (from 1)
+                                                   after that heading line
+
+HEADING is the start of the heading line as it stands ("# Totals"), or, where
+no line starts so, the start of a heading's title without its "#" marks and
+without a numbered label before a colon: "# Chapter 4.2: Totals of the year"
+is found by "Totals of the year" as well.
 
 A pipe table gives one row a line, its cells as they stand (the header and
 its rule left out). A code line is "- CODE "name"" with two blanks of indent
 a level; it gives the level (from 0), the code and the name, or the name
-"(no name)" as it stands where the line has no quoted name.
+"(no name)" as it stands where the line has no quoted name. A numbered list
+is a run of unindented lines "1. item"; it gives the number and the item.
 
 The rows go to standard output, one a line, cells joined by tabs; nothing in
 a cell is changed but the blanks around it.
@@ -89,13 +98,38 @@ def code_list(lines):
     return out
 
 
+NUMBERED_LINE = re.compile(r"^([0-9]+)\. (.*?)\s*$")
+
+
+def numbered_list(lines, n):
+    lists, current = [], None
+    for line in lines:
+        m = NUMBERED_LINE.match(line)
+        if m:
+            if current is None:
+                current = []
+                lists.append(current)
+            current.append([m.group(1), m.group(2)])
+        else:
+            current = None
+    if n > len(lists):
+        sys.exit(f"table-rows: only {len(lists)} numbered lists below the heading")
+    return lists[n - 1]
+
+
 def main(argv):
-    if len(argv) < 4 or argv[1] not in ("table", "list"):
+    if len(argv) < 4 or argv[1] not in ("table", "list", "numbered"):
         sys.exit(__doc__)
     with open(argv[2], encoding="utf-8") as f:
         lines = f.read().splitlines()
     below = section(lines, argv[3])
-    rows = table(below, int(argv[4]) if len(argv) > 4 else 1) if argv[1] == "table" else code_list(below)
+    n = int(argv[4]) if len(argv) > 4 else 1
+    if argv[1] == "table":
+        rows = table(below, n)
+    elif argv[1] == "numbered":
+        rows = numbered_list(below, n)
+    else:
+        rows = code_list(below)
     for row in rows:
         print("\t".join(row))
 

@@ -1,0 +1,63 @@
+// The carbon dioxide page's tables against second copies of them taken from
+// the table text by scripts/table-rows.py (each data file's first line says
+// how): the 25 fuels and the carbon content by the unit of the heat value.
+
+#include "air/carbondioxide.h"
+#include "tablecheck.h"
+
+#include <gtest/gtest.h>
+
+using namespace vellacor;
+using namespace vellacor::test;
+
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace carbondioxide_table_test {
+namespace {
+
+TEST(CarbonDioxideTables, FuelCarbonTableIsTheDocumentsTable)
+{
+    checkRows("fuel-carbon-table", FuelCarbonTable, 1,
+              [](const TableRow& row, const QStringList& cells, const FuelCarbonRow& fuel) {
+                  row.expectIndex(cells[0]);
+                  row.expectQuoted(cells, {{"name", fuel.name, 1},
+                                           {"amount unit", fuel.amountUnit, 2},
+                                           {"low heat value", fuel.heatValue, 3},
+                                           {"heat-value unit", fuel.heatValueUnit, 4},
+                                           {"carbon per unit heat", fuel.carbonPerHeat, 5},
+                                           {"oxidation rate", fuel.oxidationRate, 6},
+                                           {"carbon-content unit", fuel.carbonContentUnit, 7}});
+              });
+}
+
+// Each unit's formula exactly, operation by operation, for the heat value H
+// and the carbon per unit heat c; the unit of C agrees with the fuels that
+// have that heat-value unit.
+TEST(CarbonDioxideTables, CarbonContentFollowsTheDocumentsFormulaForEachUnit)
+{
+    const QList<QStringList> rows = readTableRows(QStringLiteral("carbon-content-units"));
+    EXPECT_EQ(rows.size(), 4) << "heat-value units";
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QStringList& cells = rows[i];
+        const QString unit = unquoted(cells[0]);
+        const TableRow row(i, unit);
+        for (const double h : {4994.0, 28200.0, 788.0, 12.5}) {
+            for (const double c : {26.37, 12.2, 15.32, 0.7}) {
+                const auto content = carbonContentPerUnit(unit, h, c);
+                const std::string field = "carbon content of H " + exactText(h) + ", c " + exactText(c);
+                if (!content)
+                    row.fail(field + ": none for the unit");
+                else
+                    row.expectValue(field.c_str(), *content,
+                                    formulaValue(cells[1], {{QStringLiteral("H"), h}, {QStringLiteral("c"), c}}));
+            }
+        }
+        for (const FuelCarbonRow& fuel : FuelCarbonTable) {
+            if (fuel.heatValueUnit == unit)
+                row.expectText(("carbon-content unit of " + fuel.name.toString().toStdString()).c_str(),
+                               fuel.carbonContentUnit, cells[2]);
+        }
+    }
+}
+
+} // namespace
+} // namespace carbondioxide_table_test

@@ -1,0 +1,77 @@
+// The first-flush rules against second copies of their three tables taken
+// from the table text by scripts/table-rows.py (each data file's first line
+// says how): the captions, default depth and accepted depths, the messages,
+// and the notes of each industry.
+
+#include "stormwater/firstflush.h"
+#include "tablecheck.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using namespace vellacor;
+using namespace vellacor::test;
+
+// Named after the file, so that its local names stay apart in a unity batch.
+namespace firstflush_table_test {
+namespace {
+
+// "15 ≤ depth ≤ 30" or "depth ≥ 5, no upper bound".
+void expectAcceptedDepths(const TableRow& row, const FirstFlushRule& rule, const QString& cell)
+{
+    static const QRegularExpression bounded(QStringLiteral("^(\\S+) ≤ depth ≤ (\\S+)$"));
+    static const QRegularExpression unbounded(QStringLiteral("^depth ≥ (\\S+), no upper bound$"));
+    const QRegularExpressionMatch b = bounded.match(cell);
+    const QRegularExpressionMatch u = unbounded.match(cell);
+    if (!b.hasMatch() && !u.hasMatch()) {
+        row.fail("cannot read the accepted depths " + cell.toStdString());
+        return;
+    }
+    row.expectNumber("lowest depth", rule.lowestDepth, (b.hasMatch() ? b : u).captured(1));
+    if (u.hasMatch() && rule.highestDepth)
+        row.fail("highest depth " + exactText(*rule.highestDepth) + ", the table gives none");
+    else if (b.hasMatch() && !rule.highestDepth)
+        row.fail("no highest depth, the table gives " + b.captured(2).toStdString());
+    else if (b.hasMatch())
+        row.expectNumber("highest depth", *rule.highestDepth, b.captured(2));
+}
+
+TEST(FirstFlushTables, RulesAreTheDocumentsCaptionsAndDepths)
+{
+    checkRows("first-flush-rules", firstFlushRules, 1,
+              [](const TableRow& row, const QStringList& cells, const FirstFlushRule& rule) {
+                  row.expectIndex(cells[0]);
+                  row.expectQuoted(cells, {{"industry", rule.industry, 1},
+                                           {"area caption", rule.areaCaption, 2},
+                                           {"depth caption", rule.depthCaption, 3},
+                                           {"default depth", rule.defaultDepth, 4}});
+                  expectAcceptedDepths(row, rule, cells[5]);
+              });
+}
+
+QStringView industry(const FirstFlushRule& rule) { return rule.industry; }
+
+TEST(FirstFlushTables, MessagesAreTheDocumentsMessages)
+{
+    checkRows("first-flush-messages", firstFlushRules, industry,
+              [](const TableRow& row, const QStringList& cells, const FirstFlushRule& rule) {
+                  row.expectIndex(cells[0]);
+                  row.expectQuoted(cells, {{"area message", rule.areaMessage, 1}, {"depth message", rule.depthMessage, 2}});
+                  // "the same text": the depth message once more.
+                  row.expectText("depth message after an area message", rule.depthMessageAfterArea,
+                                 cells[3] == u"the same text" ? unquoted(cells[2]) : unquoted(cells[3]));
+              });
+}
+
+TEST(FirstFlushTables, NotesAreTheDocumentsNotes)
+{
+    checkRows("first-flush-notes", firstFlushRules, industry,
+              [](const TableRow& row, const QStringList& cells, const FirstFlushRule& rule) {
+                  row.expectIndex(cells[0]);
+                  row.expectQuoted(cells, {{"note 1", rule.note1, 1}, {"note 2", rule.note2, 2}});
+              });
+}
+
+} // namespace
+} // namespace firstflush_table_test
