@@ -4,10 +4,17 @@ test can hold the program's typed-in table against a second copy of it.
 
     scripts/table-rows.py table FILE HEADING [N]   the Nth pipe table (from 1)
                                                    after the heading line that
-                                                   starts with HEADING
+                                                   starts with HEADING, or
+                                                   whose title does after its
+                                                   label ("# Label: Title")
     scripts/table-rows.py list FILE HEADING        every code line below that
                                                    heading, up to the next
                                                    heading of its level
+    scripts/table-rows.py columns FILE HEADING N COLUMNS
+                                                   the Nth pipe table as table
+                                                   gives it, with only the
+                                                   columns listed (from 1,
+                                                   joined by commas: 1,4,5)
 
 A pipe table gives one row a line, its cells as they stand (the header and
 its rule left out). A code line is "- CODE "name"" with two blanks of indent
@@ -22,10 +29,22 @@ import re
 import sys
 
 
+HEADING_LINE = re.compile(r"#+ (?:[^:]*: )?(.*)")
+
+
+def names(line, heading):
+    """Whether a line is the heading: the line starts with HEADING, or it is a
+    heading whose title, after a label ending in ": ", does."""
+    if line.startswith(heading):
+        return True
+    m = HEADING_LINE.fullmatch(line)
+    return bool(m) and m.group(1).startswith(heading)
+
+
 def section(lines, heading):
     """The lines below the heading, up to the next heading of its level or above."""
     for i, line in enumerate(lines):
-        if line.startswith(heading):
+        if names(line, heading):
             level = len(line) - len(line.lstrip("#"))
             end = len(lines)
             for j in range(i + 1, len(lines)):
@@ -74,12 +93,17 @@ def code_list(lines):
 
 
 def main(argv):
-    if len(argv) < 4 or argv[1] not in ("table", "list"):
+    if len(argv) < 4 or argv[1] not in ("table", "list", "columns") or (argv[1] == "columns" and len(argv) < 6):
         sys.exit(__doc__)
     with open(argv[2], encoding="utf-8") as f:
         lines = f.read().splitlines()
     below = section(lines, argv[3])
-    rows = table(below, int(argv[4]) if len(argv) > 4 else 1) if argv[1] == "table" else code_list(below)
+    if argv[1] == "list":
+        rows = code_list(below)
+    else:
+        rows = table(below, int(argv[4]) if len(argv) > 4 else 1)
+    if argv[1] == "columns":
+        rows = [[row[int(c) - 1] for c in argv[5].split(",")] for row in rows]
     for row in rows:
         print("\t".join(row))
 
