@@ -131,7 +131,7 @@ TEST(SingleVehicleNoiseTable, EveryGradientEntryIsEchoedWithTheSuffixOfTheTable)
 {
     // " ，修正量取值 +3 dB ；" for each entry, then any other position, which has none.
     checkTableRows(QStringLiteral("gradientechoes"), std::size(gradients) + 1, 3, [](qsizetype n, const QStringList& cells) {
-        const QString label = rowLabel(n, cells[0]);
+        const QString label = rowLabel(n, anyOtherPosition(cells[0]) ? cells[0] : quotedText(cells[1]));
         if (anyOtherPosition(cells[0])) {
             for (int other : {-1, int(std::size(gradients))}) {
                 if (gradientCorrection(other))
@@ -151,7 +151,8 @@ TEST(SingleVehicleNoiseTable, EveryPavementEntryIsEchoedWithTheSuffixOfTheTable)
     for (const PavementRow& row : pavements)
         rows += row.echoSuffix == row.echoSuffixFromSixty ? 1 : 2;
     checkTableRows(QStringLiteral("pavementechoes"), rows, 4, [](qsizetype n, const QStringList& cells) {
-        const QString label = rowLabel(n, cells[0] + QStringLiteral(", ") + cells[2]);
+        const QString label =
+            rowLabel(n, (anyOtherPosition(cells[0]) ? cells[0] : quotedText(cells[1])) + QStringLiteral(", ") + cells[2]);
         if (anyOtherPosition(cells[0])) {
             for (int other : {-1, int(std::size(pavements))}) {
                 if (pavementCorrection(other, 0))
