@@ -32,28 +32,30 @@ import sys
 HEADING_LINE = re.compile(r"#+ (?:[^:]*: )?(.*)")
 
 
-def names(line, heading):
-    """Whether a line is the heading: the line starts with HEADING, or it is a
-    heading whose title, after a label ending in ": ", does."""
-    if line.startswith(heading):
-        return True
+def titled(line, heading):
+    """Whether a line is a heading whose title, after a label ending in ": "
+    ("# Label: Title"), starts with HEADING."""
     m = HEADING_LINE.fullmatch(line)
     return bool(m) and m.group(1).startswith(heading)
 
 
 def section(lines, heading):
-    """The lines below the heading, up to the next heading of its level or above."""
-    for i, line in enumerate(lines):
-        if names(line, heading):
-            level = len(line) - len(line.lstrip("#"))
-            end = len(lines)
-            for j in range(i + 1, len(lines)):
-                m = re.match(r"(#+) ", lines[j])
-                if m and len(m.group(1)) <= level:
-                    end = j
-                    break
-            return lines[i + 1 : end]
-    sys.exit(f"table-rows: no heading starts with {heading!r}")
+    """The lines below the heading, up to the next heading of its level or above.
+    A line that starts with HEADING is the heading; failing that, the first
+    heading whose title starts with it."""
+    at = next((i for i, line in enumerate(lines) if line.startswith(heading)), None)
+    if at is None:
+        at = next((i for i, line in enumerate(lines) if titled(line, heading)), None)
+    if at is None:
+        sys.exit(f"table-rows: no heading starts with {heading!r}")
+    level = len(lines[at]) - len(lines[at].lstrip("#"))
+    end = len(lines)
+    for j in range(at + 1, len(lines)):
+        m = re.match(r"(#+) ", lines[j])
+        if m and len(m.group(1)) <= level:
+            end = j
+            break
+    return lines[at + 1 : end]
 
 
 def cells(line):

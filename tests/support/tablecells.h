@@ -4,13 +4,38 @@
 // program's rows against them: a failure names the row, the field, what the
 // program has and what the table gives, and the comparison goes on.
 
+#include "tablefile.h"
+
 #include <QLocale>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 namespace vellacor::test {
+
+// Reads the copy tests/data/<name>.tsv, expects as many rows as the
+// program's table holds, and hands each row, numbered from 1, to check: as
+// many as both have, so that a check may take the program's row of the same
+// place. A row with another number of cells fails, named, and is skipped.
+inline void forEachTableRow(const QString& name, qsizetype programRows, qsizetype cellsPerRow,
+                            const std::function<void(qsizetype row, const QStringList& cells)>& check)
+{
+    const QList<QStringList> table = readTableRows(name);
+    EXPECT_EQ(table.size(), programRows) << name.toStdString() << ": rows";
+    for (qsizetype i = 0; i < std::min(table.size(), programRows); ++i) {
+        if (table[i].size() != cellsPerRow) {
+            ADD_FAILURE() << name.toStdString() << " row " << i + 1 << ": " << table[i].size() << " cells, not "
+                          << cellsPerRow;
+            continue;
+        }
+        check(i + 1, table[i]);
+    }
+}
 
 // The text between the first and the last double quote of a cell, such as
 // 0 "铁桶" or "" (the box is emptied); empty where the cell quotes nothing.
@@ -51,7 +76,8 @@ inline void expectCell(const QString& row, const char* field, double program, co
     bool ok = false;
     const double value = table.toDouble(&ok);
     if (!ok || program != value)
-        ADD_FAILURE() << row.toStdString() << ": " << field << " " << QString::number(program, 'g', QLocale::FloatingPointShortest).toStdString()
+        ADD_FAILURE() << row.toStdString() << ": " << field << " "
+                      << QString::number(program, 'g', QLocale::FloatingPointShortest).toStdString()
                       << ", the table gives " << table.toStdString();
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
-// Walking the rows of a table's second copy (tablefile.h), reading a cell
-// that holds more than one text or figure, such as "小型车：", "中型车：" or
+// Naming a row of a table's second copy (tablecells.h), finding the
+// program's entry at the position a cell gives, reading a cell that holds
+// more than one text or figure, such as "小型车：", "中型车：" or
 // 237, −0.1602, and holding a figure read from it against the program's.
 
 #include "tablecells.h"
-#include "tablefile.h"
+#include "tabletexts.h"
 
 #include <QList>
 #include <QLocale>
@@ -17,46 +18,26 @@
 
 #include <cmath>
 #include <iterator>
-#include <optional>
 
 namespace vellacor::test {
 
-// Reads tests/data/<name>.tsv, expects as many rows as the program's table
-// has (unless that is counted elsewhere) and the given number of cells in
-// each, and hands every row of that many cells to check with its number,
-// from 1. A row of another size fails and is skipped.
-template <typename Check>
-void checkTableRows(const QString& name, std::optional<qsizetype> programRows, qsizetype cells, Check check)
+// How a failure names a row: its number and what it is about.
+inline QString rowLabel(qsizetype row, const QString& about)
 {
-    const QList<QStringList> table = readTableRows(name);
-    if (programRows) {
-        EXPECT_EQ(table.size(), *programRows) << name.toStdString() << ": the table's rows against the program's";
-    }
-    for (qsizetype i = 0; i < table.size(); ++i) {
-        if (table[i].size() != cells) {
-            ADD_FAILURE() << name.toStdString() << " row " << i + 1 << ": " << table[i].size() << " cells, not "
-                          << cells;
-            continue;
-        }
-        check(i + 1, table[i]);
-    }
+    return QStringLiteral("row %1 (%2)").arg(row).arg(about);
 }
 
-// How a failure names a row: its number and what it is about.
-inline QString rowLabel(qsizetype row, const QString& about) { return QStringLiteral("row %1 (%2)").arg(row).arg(about); }
-
-// The entry of a program's table at the position a cell gives, or nullptr
-// after a failure that names the row.
-template <typename Table>
-auto entryAt(const Table& table, const QString& positionCell, const QString& row) -> decltype(&*std::begin(table))
+// The entry of a program's table at the position a cell gives (the number
+// it begins with), or nullptr after a failure that names the row.
+template <class Table>
+auto entryAt(const Table& table, const QString& positionCell, const QString& row) -> decltype(std::data(table))
 {
     bool ok = false;
     const int position = positionCell.section(u' ', 0, 0).toInt(&ok);
-    if (!ok || position < 0 || position >= int(std::size(table))) {
+    const auto entry = ok ? tableRow(table, position) : nullptr;
+    if (!entry)
         ADD_FAILURE() << row.toStdString() << ": the program has no entry at position " << positionCell.toStdString();
-        return nullptr;
-    }
-    return &*(std::begin(table) + position);
+    return entry;
 }
 
 // Every text between a pair of double quotes, in the order of the cell.
@@ -92,7 +73,11 @@ inline QString fixedText(double value, const QString& pattern)
     return QString::number(std::round(value * scale) / scale, 'f', decimals);
 }
 
-inline QString figureText(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
+// The shortest text that reads back as the value, for a failure message.
+inline QString figureText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
 
 // A figure the program keeps against one read from the table's text.
 inline void expectFigure(const QString& row, const char* field, double program, double table)

@@ -29,7 +29,8 @@ TEST(CoatingVocTable, EveryCoatingPageSharesTheTextsOfTheTable)
     expectCell(label(Warning), "warning row", coatingtext::warningRow, text[Warning]);
     // The pattern and the ending, through the result row a page writes.
     const QString resultRow = coatingResultRow(u"该涂料的 VOC 含量：", 1234.375);
-    const QString tableRow = QStringLiteral("该涂料的 VOC 含量：") + fixedText(1234.375, text[ResultPattern]) + text[ResultEnd];
+    const QString tableRow =
+        QStringLiteral("该涂料的 VOC 含量：") + fixedText(1234.375, text[ResultPattern]) + text[ResultEnd];
     if (resultRow != tableRow)
         ADD_FAILURE() << "rows 2 and 3 (the pattern " << text[ResultPattern].toStdString() << " and the ending "
                       << text[ResultEnd].toStdString() << "): the result row " << resultRow.toStdString()

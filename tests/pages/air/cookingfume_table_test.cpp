@@ -17,9 +17,7 @@ namespace {
 TEST(CookingFumeTable, EverySizeClassHasTheHeadsAndLinesOfTheTable)
 {
     const qsizetype scales = qsizetype(std::size(cateringScales));
-    checkTableRows(QStringLiteral("cateringscales"), scales, 3, [scales](qsizetype n, const QStringList& cells) {
-        if (n > scales)
-            return;
+    forEachTableRow(QStringLiteral("cateringscales"), scales, 3, [scales](qsizetype n, const QStringList& cells) {
         const QString label = rowLabel(n, cells[0]);
         const CateringScale& scale = cateringScales[n - 1];
         // 1 ≤ n < 3: a class runs from its own heads to those of the next; the last has no end.

@@ -34,7 +34,7 @@ bool expectPresence(const QString& label, const char* formula, const std::option
 TEST(OdorIntensityTable, EveryOdorantHasTheMolecularWeightAndFormulasOfTheTable)
 {
     // 4, "甲硫醚", "62.134", —, —, 1.3, −3.79
-    checkTableRows(QStringLiteral("odorants"), std::size(odorantTable), 7, [](qsizetype n, const QStringList& cells) {
+    forEachTableRow(QStringLiteral("odorants"), std::size(odorantTable), 7, [](qsizetype n, const QStringList& cells) {
         const QString label = rowLabel(n, quotedText(cells[1]));
         const OdorantEntry* entry = entryAt(odorantTable, cells[0], label);
         if (!entry)
@@ -56,17 +56,17 @@ TEST(OdorIntensityTable, EveryOdorantHasTheMolecularWeightAndFormulasOfTheTable)
 
 TEST(OdorIntensityTable, EveryFormulaShowsTheTextOfTheTable)
 {
-    checkTableRows(QStringLiteral("odorantformulas"), std::size(odorantTable), 3,
-                   [](qsizetype n, const QStringList& cells) {
-                       const OdorantEntry* entry = entryAt(odorantTable, cells[0], rowLabel(n, cells[0]));
-                       if (!entry)
-                           return;
-                       const QString label = rowLabel(n, entry->name.toString());
-                       if (expectPresence(label, "formula1", entry->formula1, cells[1]))
-                           expectCell(label, "formula1 text", entry->formula1->text, quotedText(cells[1]));
-                       if (expectPresence(label, "formula2", entry->formula2, cells[2]))
-                           expectCell(label, "formula2 text", entry->formula2->text, quotedText(cells[2]));
-                   });
+    forEachTableRow(QStringLiteral("odorantformulas"), std::size(odorantTable), 3,
+                    [](qsizetype n, const QStringList& cells) {
+                        const OdorantEntry* entry = entryAt(odorantTable, cells[0], rowLabel(n, cells[0]));
+                        if (!entry)
+                            return;
+                        const QString label = rowLabel(n, entry->name.toString());
+                        if (expectPresence(label, "formula1", entry->formula1, cells[1]))
+                            expectCell(label, "formula1 text", entry->formula1->text, quotedText(cells[1]));
+                        if (expectPresence(label, "formula2", entry->formula2, cells[2]))
+                            expectCell(label, "formula2 text", entry->formula2->text, quotedText(cells[2]));
+                    });
 }
 
 } // namespace

@@ -63,16 +63,32 @@ struct Procedure {
     Choice choice;
 };
 constexpr Procedure procedures[] = {
-    {u"`searchDistanceWind2to4TypeII`", {1, 1}},  {u"`searchDistanceWind2to4TypeIII`", {1, 2}},
-    {u"`searchDistanceWindAbove4TypeI`", {2, 0}}, {u"`searchDistanceWindAbove4TypeII`", {2, 1}},
+    {u"`searchDistanceWind2to4TypeII`", {1, 1}},    {u"`searchDistanceWind2to4TypeIII`", {1, 2}},
+    {u"`searchDistanceWindAbove4TypeI`", {2, 0}},   {u"`searchDistanceWindAbove4TypeII`", {2, 1}},
     {u"`searchDistanceWindAbove4TypeIII`", {2, 2}},
 };
 
-// Every row of a table of search, band, A, B, C and D. The rows are counted
-// against the program's all together, below.
-void expectProcedureRows(const QString& file)
+// The sets the program has for the choices given: three bands for each row they lead to.
+qsizetype setsFor(const QList<Choice>& choices)
 {
-    checkTableRows(file, std::nullopt, 6, [](qsizetype n, const QStringList& cells) {
+    QList<DistanceRow> rows;
+    for (Choice c : choices) {
+        const std::optional<DistanceRow> row = distanceRowFor(c.wind, c.type);
+        if (row && !rows.contains(*row))
+            rows.append(*row);
+    }
+    return rows.size() * 3;
+}
+
+// Every row of a table of search, band, A, B, C and D, for the searches of one wind class.
+void expectProcedureRows(const QString& file, int wind)
+{
+    QList<Choice> choices;
+    for (const Procedure& p : procedures) {
+        if (p.choice.wind == wind)
+            choices.append(p.choice);
+    }
+    forEachTableRow(file, setsFor(choices), 6, [](qsizetype n, const QStringList& cells) {
         const QString label = rowLabel(n, cells[0] + QStringLiteral(" band ") + cells[1]);
         for (const Procedure& p : procedures) {
             if (cells[0] == QStringView(p.name)) {
@@ -87,7 +103,9 @@ void expectProcedureRows(const QString& file)
 TEST(ProtectionDistanceTable, BelowTwoAndTwoToFourTypeOneSetsAreTheTables)
 {
     // "<2 m/s", any: "Ⅰ 类", "Ⅱ 类" or "Ⅲ 类", 1, 400, 0.01, 1.85, 0.78
-    checkTableRows(QStringLiteral("protectiondistance-sets"), std::nullopt, 7, [](qsizetype n, const QStringList& cells) {
+    // The row below 2 m/s serves every source type.
+    const qsizetype sets = setsFor({{0, 0}, {0, 1}, {0, 2}, {1, 0}});
+    forEachTableRow(QStringLiteral("protectiondistance-sets"), sets, 7, [](qsizetype n, const QStringList& cells) {
         const QString label = rowLabel(n, cells[0] + u' ' + cells[1] + QStringLiteral(" band ") + cells[2]);
         const int wind = entryPosition(windClassEntries, quotedText(cells[0]));
         if (wind < 0) {
@@ -112,12 +130,12 @@ TEST(ProtectionDistanceTable, BelowTwoAndTwoToFourTypeOneSetsAreTheTables)
 
 TEST(ProtectionDistanceTable, TwoToFourTypesTwoAndThreeSetsAreTheTables)
 {
-    expectProcedureRows(QStringLiteral("protectiondistance-2to4"));
+    expectProcedureRows(QStringLiteral("protectiondistance-2to4"), 1);
 }
 
 TEST(ProtectionDistanceTable, AboveFourSetsAreTheTables)
 {
-    expectProcedureRows(QStringLiteral("protectiondistance-above4"));
+    expectProcedureRows(QStringLiteral("protectiondistance-above4"), 2);
 }
 
 // The three tables hold every set the program has, three bands a row.

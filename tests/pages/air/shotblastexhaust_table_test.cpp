@@ -18,27 +18,28 @@ namespace {
 TEST(ShotBlastExhaustTable, EveryRoomTypeHasTheCoefficientRangeOfTheTable)
 {
     // 0, "台车式、转台式", 2.5, 3.5
-    checkTableRows(QStringLiteral("shotblastroomtypes"), RoomTypeCoefficientTable.size(), 4,
-                   [](qsizetype n, const QStringList& cells) {
-                       const QString label = rowLabel(n, quotedText(cells[1]));
-                       if (const RoomTypeCoefficient* row = entryAt(RoomTypeCoefficientTable, cells[0], label)) {
-                           expectCell(label, "room type", row->name, quotedText(cells[1]));
-                           expectCell(label, "low coefficient", row->low, cells[2]);
-                           expectCell(label, "high coefficient", row->high, cells[3]);
-                       }
-                   });
+    forEachTableRow(QStringLiteral("shotblastroomtypes"), RoomTypeCoefficientTable.size(), 4,
+                    [](qsizetype n, const QStringList& cells) {
+                        const QString label = rowLabel(n, quotedText(cells[1]));
+                        if (const RoomTypeCoefficient* row = entryAt(RoomTypeCoefficientTable, cells[0], label)) {
+                            expectCell(label, "room type", row->name, quotedText(cells[1]));
+                            expectCell(label, "low coefficient", row->low, cells[2]);
+                            expectCell(label, "high coefficient", row->high, cells[3]);
+                        }
+                    });
 }
 
 TEST(ShotBlastExhaustTable, EveryCleaningObjectHasTheCoefficientOfTheTable)
 {
-    checkTableRows(QStringLiteral("shotblastcleaningobjects"), CleaningObjectCoefficientTable.size(), 3,
-                   [](qsizetype n, const QStringList& cells) {
-                       const QString label = rowLabel(n, quotedText(cells[1]));
-                       if (const CleaningObjectCoefficient* row = entryAt(CleaningObjectCoefficientTable, cells[0], label)) {
-                           expectCell(label, "cleaning object", row->name, quotedText(cells[1]));
-                           expectCell(label, "coefficient", row->coefficient, cells[2]);
-                       }
-                   });
+    forEachTableRow(QStringLiteral("shotblastcleaningobjects"), CleaningObjectCoefficientTable.size(), 3,
+                    [](qsizetype n, const QStringList& cells) {
+                        const QString label = rowLabel(n, quotedText(cells[1]));
+                        if (const CleaningObjectCoefficient* row =
+                                entryAt(CleaningObjectCoefficientTable, cells[0], label)) {
+                            expectCell(label, "cleaning object", row->name, quotedText(cells[1]));
+                            expectCell(label, "coefficient", row->coefficient, cells[2]);
+                        }
+                    });
 }
 
 } // namespace

@@ -46,37 +46,37 @@ TEST(AverageRadiatedLevelTable, EveryConstantOfTheModelIsTheTables)
         {u"admissible 小型车 hourly volume", {smallVolumeRange.min, smallVolumeRange.max}},
         {u"admissible 中型车 hourly volume", {mediumVolumeRange.min, mediumVolumeRange.max}},
     };
-    checkTableRows(QStringLiteral("radiatedlevelconstants"), std::size(constants), 2,
-                   [&constants](qsizetype n, const QStringList& cells) {
-                       const QString label = rowLabel(n, cells[0]);
-                       for (const Constant& constant : constants) {
-                           // 237, −0.1602; 59.3 + 0.23 × speed; 70 to 3000 vehicles per hour.
-                           if (cells[0] == QStringView(constant.name)) {
-                               expectFigures(label, "value", constant.figures, cells[1]);
-                               return;
-                           }
-                       }
-                       ADD_FAILURE() << label.toStdString() << ": no such constant";
-                   });
+    forEachTableRow(QStringLiteral("radiatedlevelconstants"), std::size(constants), 2,
+                    [&constants](qsizetype n, const QStringList& cells) {
+                        const QString label = rowLabel(n, cells[0]);
+                        for (const Constant& constant : constants) {
+                            // 237, −0.1602; 59.3 + 0.23 × speed; 70 to 3000 vehicles per hour.
+                            if (cells[0] == QStringView(constant.name)) {
+                                expectFigures(label, "value", constant.figures, cells[1]);
+                                return;
+                            }
+                        }
+                        ADD_FAILURE() << label.toStdString() << ": no such constant";
+                    });
 }
 
 TEST(AverageRadiatedLevelTable, EveryClassHasTheLevelRelationOfTheTable)
 {
     // 小型车, 59.3, 0.23, 0.184
-    checkTableRows(QStringLiteral("radiatedlevelclasses"), std::size(radiatedClasses), 4,
-                   [](qsizetype n, const QStringList& cells) {
-                       const QString label = rowLabel(n, cells[0]);
-                       const std::optional<VehicleClass> c = vehicleClassOfLabel(cells[0]);
-                       const RadiatedClassRow* row = c ? classRow(radiatedClasses, *c) : nullptr;
-                       if (!row) {
-                           ADD_FAILURE() << label.toStdString() << ": no level relation for the class";
-                           return;
-                       }
-                       expectCell(label, "a", row->a, cells[1]);
-                       expectCell(label, "b", row->b, cells[2]);
-                       // The night factor b × 0.8, formed first, as the table rounds it.
-                       expectCell(label, "b × 0.8", fixedText(row->b * nightToDaySpeed, cells[3]), cells[3]);
-                   });
+    forEachTableRow(QStringLiteral("radiatedlevelclasses"), std::size(radiatedClasses), 4,
+                    [](qsizetype n, const QStringList& cells) {
+                        const QString label = rowLabel(n, cells[0]);
+                        const std::optional<VehicleClass> c = vehicleClassOfLabel(cells[0]);
+                        const RadiatedClassRow* row = c ? classRow(radiatedClasses, *c) : nullptr;
+                        if (!row) {
+                            ADD_FAILURE() << label.toStdString() << ": no level relation for the class";
+                            return;
+                        }
+                        expectCell(label, "a", row->a, cells[1]);
+                        expectCell(label, "b", row->b, cells[2]);
+                        // The night factor b × 0.8, formed first, as the table rounds it.
+                        expectCell(label, "b × 0.8", fixedText(row->b * nightToDaySpeed, cells[3]), cells[3]);
+                    });
 }
 
 } // namespace

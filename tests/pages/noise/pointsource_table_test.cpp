@@ -17,13 +17,14 @@ namespace {
 TEST(PointSourceTable, EverySoundFieldTakesOffTheConstantOfTheTable)
 {
     // The fields in the table's order, as the field list holds them.
-    checkTableRows(QStringLiteral("soundfields"), std::size(soundFields), 2, [](qsizetype n, const QStringList& cells) {
-        const QString label = rowLabel(n, quotedText(cells[0]));
-        if (const SoundField* field = entryAt(soundFields, QString::number(n - 1), label)) {
-            expectCell(label, "sound field", field->name, quotedText(cells[0]));
-            expectCell(label, "C", field->constant, cells[1]);
-        }
-    });
+    forEachTableRow(QStringLiteral("soundfields"), std::size(soundFields), 2,
+                    [](qsizetype n, const QStringList& cells) {
+                        const QString label = rowLabel(n, quotedText(cells[0]));
+                        if (const SoundField* field = entryAt(soundFields, QString::number(n - 1), label)) {
+                            expectCell(label, "sound field", field->name, quotedText(cells[0]));
+                            expectCell(label, "C", field->constant, cells[1]);
+                        }
+                    });
 }
 
 } // namespace

@@ -20,20 +20,20 @@ namespace {
 TEST(TrafficMixTable, EveryVehicleClassHasTheLabelAndFactorOfTheTable)
 {
     // `Small`, 小型车, `Text2`, `Text6`, 1
-    checkTableRows(QStringLiteral("vehicleclasses"), std::size(vehicleClasses), 5,
-                   [](qsizetype n, const QStringList& cells) {
-                       const QString label = rowLabel(n, cells[1]);
-                       const std::optional<VehicleClass> c = vehicleClassOfEnumerator(cells[0]);
-                       if (!c) {
-                           ADD_FAILURE() << label.toStdString() << ": no class " << cells[0].toStdString();
-                           return;
-                       }
-                       // The class order is the order of the table.
-                       expectCell(label, "position", int(*c), int(n - 1));
-                       const VehicleClassRow& row = vehicleClassRow(*c);
-                       expectCell(label, "caption", row.caption, cells[1] + u'：');
-                       expectCell(label, "conversion factor", row.conversionFactor, cells[4]);
-                   });
+    forEachTableRow(QStringLiteral("vehicleclasses"), std::size(vehicleClasses), 5,
+                    [](qsizetype n, const QStringList& cells) {
+                        const QString label = rowLabel(n, cells[1]);
+                        const std::optional<VehicleClass> c = vehicleClassOfEnumerator(cells[0]);
+                        if (!c) {
+                            ADD_FAILURE() << label.toStdString() << ": no class " << cells[0].toStdString();
+                            return;
+                        }
+                        // The class order is the order of the table.
+                        expectCell(label, "position", int(*c), int(n - 1));
+                        const VehicleClassRow& row = vehicleClassRow(*c);
+                        expectCell(label, "caption", row.caption, cells[1] + u'：');
+                        expectCell(label, "conversion factor", row.conversionFactor, cells[4]);
+                    });
 }
 
 TEST(TrafficMixTable, EveryInputHasTheCaptionAndUnitOfTheTable)
@@ -57,18 +57,19 @@ TEST(TrafficMixTable, EveryInputHasTheCaptionAndUnitOfTheTable)
         {u"`dayHours`", {hoursCaption}, {}},
         {u"`nightHours`", {pairSeparator}, {}},
     };
-    checkTableRows(QStringLiteral("trafficmixinputs"), std::size(inputs), 3, [&inputs](qsizetype n, const QStringList& cells) {
-        const QString label = rowLabel(n, cells[0]);
-        for (const Input& input : inputs) {
-            if (cells[0] != QStringView(input.field))
-                continue;
-            // "相对交通量：" (`Label1`), or several captions, or none.
-            expectCell(label, "captions", input.captions.join(u" | "), quotedTexts(cells[1]).join(u" | "));
-            expectCell(label, "unit", input.unit, cells[2] == u"none" ? QString() : quotedText(cells[2]));
-            return;
-        }
-        ADD_FAILURE() << label.toStdString() << ": no such input";
-    });
+    forEachTableRow(
+        QStringLiteral("trafficmixinputs"), std::size(inputs), 3, [&inputs](qsizetype n, const QStringList& cells) {
+            const QString label = rowLabel(n, cells[0]);
+            for (const Input& input : inputs) {
+                if (cells[0] != QStringView(input.field))
+                    continue;
+                // "相对交通量：" (`Label1`), or several captions, or none.
+                expectCell(label, "captions", input.captions.join(u" | "), quotedTexts(cells[1]).join(u" | "));
+                expectCell(label, "unit", input.unit, cells[2] == u"none" ? QString() : quotedText(cells[2]));
+                return;
+            }
+            ADD_FAILURE() << label.toStdString() << ": no such input";
+        });
 }
 
 TEST(TrafficMixTable, EveryPairLineHasTheLabelsPatternAndSuffixesOfTheTable)
@@ -80,7 +81,7 @@ TEST(TrafficMixTable, EveryPairLineHasTheLabelsPatternAndSuffixesOfTheTable)
     };
     const Kind kinds[] = {{u"average speeds", classSpeedLine}, {u"radiated levels", classLevelLine}};
     const VehicleClass classes[] = {VehicleClass::Small, VehicleClass::Medium, VehicleClass::Large};
-    checkTableRows(QStringLiteral("classpairlines"), std::size(kinds), 5, [&](qsizetype n, const QStringList& cells) {
+    forEachTableRow(QStringLiteral("classpairlines"), std::size(kinds), 5, [&](qsizetype n, const QStringList& cells) {
         const Kind* kind = nullptr;
         for (const Kind& k : kinds) {
             if (cells[0] == QStringView(k.lines))
@@ -99,7 +100,8 @@ TEST(TrafficMixTable, EveryPairLineHasTheLabelsPatternAndSuffixesOfTheTable)
         EXPECT_EQ(nightSuffixes.size(), 2) << rowLabel(n, cells[4]).toStdString();
         for (qsizetype i = 0; i < labels.size() && i < qsizetype(std::size(classes)); ++i) {
             const bool last = i + 1 == qsizetype(std::size(classes));
-            expectCell(rowLabel(n, cells[0] + QStringLiteral(", ") + labels[i]), "line", kind->line(classes[i], 68.2, 54.6),
+            expectCell(rowLabel(n, cells[0] + QStringLiteral(", ") + labels[i]), "line",
+                       kind->line(classes[i], 68.2, 54.6),
                        labels[i] + fixedText(68.2, pattern) + daySuffix + fixedText(54.6, pattern) +
                            nightSuffixes.value(last ? 1 : 0));
         }

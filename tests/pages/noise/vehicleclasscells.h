@@ -36,8 +36,8 @@ inline std::optional<VehicleClass> vehicleClassOfLabel(const QString& label)
 
 // The row a class has in a table of rows that each name their vehicleClass;
 // nullptr where it has none.
-template <typename Table>
-auto classRow(const Table& table, VehicleClass c) -> decltype(&*std::begin(table))
+template <class Table>
+auto classRow(const Table& table, VehicleClass c) -> decltype(std::data(table))
 {
     for (const auto& row : table) {
         if (row.vehicleClass == c)
