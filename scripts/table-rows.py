@@ -13,6 +13,11 @@ test can hold the program's typed-in table against a second copy of it.
     scripts/table-rows.py numbered FILE HEADING [N]
                                                    the Nth numbered list (from 1)
                                                    after that heading line
+    scripts/table-rows.py columns FILE HEADING N COLUMNS
+                                                   the Nth pipe table as table
+                                                   gives it, with only the
+                                                   columns listed (from 1,
+                                                   joined by commas: 1,4,5)
 
 HEADING is the start of the heading line as it stands ("# Totals"), or, where
 no line starts so, the start of a heading's title without its "#" marks and
@@ -118,18 +123,21 @@ def numbered_list(lines, n):
 
 
 def main(argv):
-    if len(argv) < 4 or argv[1] not in ("table", "list", "numbered"):
+    modes = ("table", "list", "numbered", "columns")
+    if len(argv) < 4 or argv[1] not in modes or (argv[1] == "columns" and len(argv) < 6):
         sys.exit(__doc__)
     with open(argv[2], encoding="utf-8") as f:
         lines = f.read().splitlines()
     below = section(lines, argv[3])
     n = int(argv[4]) if len(argv) > 4 else 1
-    if argv[1] == "table":
+    if argv[1] in ("table", "columns"):
         rows = table(below, n)
     elif argv[1] == "numbered":
         rows = numbered_list(below, n)
     else:
         rows = code_list(below)
+    if argv[1] == "columns":
+        rows = [[row[int(c) - 1] for c in argv[5].split(",")] for row in rows]
     for row in rows:
         print("\t".join(row))
 

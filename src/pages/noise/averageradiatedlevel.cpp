@@ -35,29 +35,8 @@ const RecomputeOrder& recomputeOrder(RadiatedLevelRecompute recompute)
     return order;
 }
 
-// The classes with an hourly volume, a speed and a level of their own, with
-// the level a + b × speed of each.
-struct RadiatedClassRow {
-    VehicleClass vehicleClass;
-    double a;
-    double b;
-};
-
-constexpr RadiatedClassRow radiatedClasses[] = {
-    {VehicleClass::Small, 59.3, 0.23},
-    {VehicleClass::Medium, 62.3, 0.32},
-    {VehicleClass::Large, 77.2, 0.18},
-};
 constexpr std::size_t radiatedClassCount = std::size(radiatedClasses);
 constexpr std::size_t smallIndex = 0, mediumIndex = 1;
-
-constexpr double designSpeedOfReference = 120; // km/h
-constexpr double correctedBelowSmallShare = 50; // percent
-constexpr double speedCorrectionBase = 0.7;
-constexpr double largeToMediumSpeed = 0.8;
-constexpr double nightToDaySpeed = 0.8;
-constexpr double smallVolumeMin = 70, smallVolumeMax = 3000;
-constexpr double mediumVolumeMin = 25, mediumVolumeMax = 2000;
 
 // One run of the model, computed whole before a row is written.
 struct ModelRun {
@@ -88,8 +67,7 @@ ModelRun runModel(const TrafficMix& mix, ShareEntryPattern pattern)
     if (!std::isfinite(n) || !allFinite(run.dayVolume))
         return run;
     const double small = run.dayVolume[smallIndex], medium = run.dayVolume[mediumIndex];
-    run.volumesInRange =
-        small >= smallVolumeMin && small <= smallVolumeMax && medium >= mediumVolumeMin && medium <= mediumVolumeMax;
+    run.volumesInRange = smallVolumeRange.admits(small) && mediumVolumeRange.admits(medium);
     if (!run.volumesInRange) {
         run.finite = true;
         return run;
@@ -101,14 +79,14 @@ ModelRun runModel(const TrafficMix& mix, ShareEntryPattern pattern)
     const double v = parseValue(mix.designSpeed);
     const double d = parseValue(mix.dayRatio), nightPart = parseValue(mix.nightRatio);
     const double h = parseValue(mix.dayHours);
-    double smallSpeed = 237 * std::pow(small, -0.1602) * v / designSpeedOfReference;
+    double smallSpeed = smallSpeedRelation.daySpeed(small, v);
     if (mix.share(VehicleClass::Small) < correctedBelowSmallShare) {
         // 0.7 to the power of 1 plus the whole hundreds by which the small
         // volume falls short of the volume a 50 % share would give.
         const double exponent = std::floor(1 + (0.5 * n * d / (d + nightPart) / h - small) / 100);
         smallSpeed = smallSpeed * std::pow(speedCorrectionBase, exponent);
     }
-    const double mediumSpeed = 212 * std::pow(medium, -0.1747) * v / designSpeedOfReference;
+    const double mediumSpeed = mediumSpeedRelation.daySpeed(medium, v);
     run.daySpeed = {smallSpeed, mediumSpeed, mediumSpeed * largeToMediumSpeed};
     for (std::size_t i = 0; i < radiatedClassCount; ++i) {
         const RadiatedClassRow& row = radiatedClasses[i];

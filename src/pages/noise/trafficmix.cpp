@@ -82,7 +82,7 @@ ShareSum checkShareSum(const TrafficMix& mix, ShareEntryPattern pattern, ResultR
         sum.value += mix.share(c);
     if (!std::isfinite(sum.value)) {
         sum.outcome = ShareSumOutcome::NotFinite;
-    } else if (std::abs(sum.value - 100) <= trafficmix::shareSumTolerance) {
+    } else if (std::abs(sum.value - trafficmix::requiredShareSum) <= trafficmix::shareSumTolerance) {
         sum.outcome = ShareSumOutcome::Hundred;
     } else {
         sum.outcome = ShareSumOutcome::OtherSum;
@@ -196,7 +196,7 @@ bool isValidDayHours(QStringView dayHours)
     if (!isNumericText(dayHours))
         return false;
     const double d = parseValue(dayHours);
-    return d > 0 && d < 24;
+    return d > 0 && d < trafficmix::hoursPerDay;
 }
 
 bool roadBoxesFilled(const TrafficMix& mix)
@@ -217,7 +217,7 @@ bool roadBoxesPassValueTest(const TrafficMix& mix)
 
 QString nightHoursFromDayHours(QStringView dayHours)
 {
-    return isValidDayHours(dayHours) ? formatGeneral(24 - parseValue(dayHours)) : trafficmix::nightHint;
+    return isValidDayHours(dayHours) ? formatGeneral(trafficmix::hoursPerDay - parseValue(dayHours)) : trafficmix::nightHint;
 }
 
 } // namespace vellacor

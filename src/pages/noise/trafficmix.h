@@ -66,6 +66,11 @@ inline const QString dayHint = QStringLiteral("昼间");
 inline const QString nightHint = QStringLiteral("夜间");
 // The share warning: a share fails its test, or no share pattern can be computed.
 inline const QString verifyShares = QStringLiteral("请核实各车型比例后重新输入。");
+// The sum, in %, that the counted shares must make.
+inline constexpr double requiredShareSum = 100;
+// The hours of a day: the day hours stay below them, and the night hours are
+// what the day hours leave of them.
+inline constexpr double hoursPerDay = 24;
 } // namespace trafficmix
 
 // What one vehicle class's boxes hold.
