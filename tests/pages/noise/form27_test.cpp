@@ -8,6 +8,7 @@
 #include "systemcolour.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>

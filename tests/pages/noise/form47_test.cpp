@@ -23,6 +23,7 @@ using namespace vellacor;
 using vellacor::test::PageHarness;
 using vellacor::test::shareSumWarning;
 using vellacor::test::shareWarning;
+using vellacor::test::tabWalk;
 using vellacor::test::workedTrafficMix;
 
 // Named after the file, so that its local names stay apart in a unity batch.
