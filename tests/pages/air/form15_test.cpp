@@ -138,6 +138,7 @@ TEST(Form15, RecomputesOnEveryEditAndCopiesAWarning)
     EXPECT_TRUE(h.rows().isEmpty());
     h.type(u"Text5"_s, example.target);
     EXPECT_EQ(h.rows(), expectedRows(example, u"4.94"_s));
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3", "Text4", "Text5"}, expectedRows(example, u"4.94"_s));
     h.type(u"Text4"_s, u"x"_s);
     EXPECT_EQ(h.rows(), warningRows);
     h.clickRow(1);

@@ -167,6 +167,7 @@ TEST_F(Form16Page, AModeSwitchesPictureAndCaptionsAndRecomputes)
     h.type(u"Text2"_s, below.a);
     h.type(u"Text3"_s, below.target);
     EXPECT_EQ(h.rows(), expectedRows(below, u"1.56"_s, u"0.78"_s));
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3"}, expectedRows(below, u"1.56"_s, u"0.78"_s));
 
     QTest::mouseClick(option(u"Option2"_s), Qt::LeftButton);
     EXPECT_TRUE(h.rows().isEmpty()) << "10 m is no height above 15 m";

@@ -123,7 +123,12 @@ TEST(Form21, OpensWithItsCaptionsAndFollowsTheBoxEditedLast)
     const Typed t = {u"20"_s, u"1.2"_s, u"30"_s, u"1.8"_s, u"40"_s};
     for (int i = 0; i < 5; ++i)
         h.type(u"Text%1"_s.arg(i + 1), t[static_cast<std::size_t>(i)]);
-    EXPECT_EQ(h.rows(), expectedRows(t, merged(u"3"_s, u"25.5"_s, joinedByDistance, u"24.0"_s)));
+    const QStringList byDistance = expectedRows(t, merged(u"3"_s, u"25.5"_s, joinedByDistance, u"24.0"_s));
+    EXPECT_EQ(h.rows(), byDistance);
+    // Each box, retyped into an emptied list, runs the recompute of its own wording.
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3", "Text4"},
+                                    expectedRows(t, merged(u"3"_s, u"25.5"_s, joinedByStack, u"24.0"_s)));
+    test::expectEachReentryRewrites(h, {"Text5"}, byDistance);
     h.write(u"Text2"_s, u"1.2"_s + u'0');
     EXPECT_EQ(h.rows()[10], joinedByStack);
     h.write(u"Text5"_s, u"50"_s);

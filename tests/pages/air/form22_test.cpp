@@ -123,7 +123,10 @@ TEST(Form22, RecomputesAsTyped)
     EXPECT_TRUE(h.rows().isEmpty());
     h.type(u"Text2"_s, u"8000"_s);
     EXPECT_EQ(h.rows(), computed(u"0.4"_s, u"8000"_s, u"0.126"_s, u"17.684"_s) + passed);
+    test::expectEachReentryRewrites(h, {"Text1", "Text2"},
+                                    computed(u"0.4"_s, u"8000"_s, u"0.126"_s, u"17.684"_s) + passed);
     h.type(u"Text2"_s, u"0"_s);
+    ASSERT_FALSE(h.rows().isEmpty());
     EXPECT_EQ(h.rows().last(), u"排气筒出口直径宜取值 1.190 m ~ 1.373 m 。");
     h.clickRow(0);
     EXPECT_EQ(h.desktop().clipboard, clipboardText(h.rows()));

@@ -111,6 +111,7 @@ TEST(Form24, RecomputesOnEachBoxAndCopies)
     const QStringList rows =
         expectedRows(QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("500"), "11628", "200");
     EXPECT_EQ(h.rows(), rows);
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3"}, rows);
     h.clickRow(0);
     EXPECT_EQ(h.desktop().clipboard, rows.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     ASSERT_EQ(h.desktop().messages.size(), 1);

@@ -105,6 +105,18 @@ TEST(Form28, ComputesTheContentWithTheWaterDeductedInBothModes)
     }
 }
 
+TEST(Form28, EveryBoxRecomputes)
+{
+    PageHarness h(QStringLiteral("Form28"));
+    h.pick(QStringLiteral("Combo1"), 1);
+    const QStringList two = {QStringLiteral("5"),  QStringLiteral("50"),  QStringLiteral("1.2"), QStringLiteral("10"),
+                             QStringLiteral("20"), QStringLiteral("1.0"), QStringLiteral("4"),   QStringLiteral("1")};
+    for (int i = 0; i < 8; ++i)
+        h.type(boxName(i + 1), two[i]);
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"},
+                                    expectedRows(two, QStringLiteral("142")));
+}
+
 TEST(Form28, OpensForOneComponentWithComponentTwoAndTheRatioGreyed)
 {
     PageHarness h(QStringLiteral("Form28"));

@@ -348,14 +348,11 @@ TEST(Form29, TheSameTextsGiveTheSameRowsWhicheverBoxChangedLast)
         fill(h, texts);
         const QStringList expected = h.rows();
         ASSERT_FALSE(expected.isEmpty());
+        // Each box's last character taken away and typed again, into an emptied list.
         for (int n = 1; n <= 12; ++n) {
             if (texts[n - 1].isEmpty())
                 continue;
-            // Take the box's last character away and type it again.
-            QTest::keyClick(h.box(boxName(n)), Qt::Key_End);
-            QTest::keyClick(h.box(boxName(n)), Qt::Key_Backspace);
-            h.type(boxName(n), texts[n - 1].right(1));
-            EXPECT_EQ(h.rows(), expected) << "after Text" << n;
+            EXPECT_EQ(h.rowsAfterReentering(boxName(n)), expected) << "after Text" << n;
         }
     }
 }

@@ -220,6 +220,7 @@ TEST_F(Form30Page, AChangeOfIndustryOrEquipmentRewritesTheRowsWithTheBoxesKept)
     h.write(QStringLiteral("Text3"), QStringLiteral("21"));
     h.pick(QStringLiteral("Combo1"), 0);
     EXPECT_EQ(h.rows(), warningRows);
+    h.clearRows();
     h.pick(QStringLiteral("Combo2"), 3);
     EXPECT_EQ(h.rows(), warningRows);
     EXPECT_EQ(box("Text2")->text(), u"100");

@@ -98,6 +98,17 @@ TEST(Form31, ComputesBothCategoriesWithAndWithoutDeduction)
     }
 }
 
+TEST(Form31, EveryBoxRecomputes)
+{
+    PageHarness h(QStringLiteral("Form31"));
+    h.type(QStringLiteral("Text1"), QStringLiteral("0.08"));
+    h.type(QStringLiteral("Text2"), QStringLiteral("0.02"));
+    h.type(QStringLiteral("Text3"), QStringLiteral("1"));
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3"},
+                                    expectedRows(solventBased, QStringLiteral("；"), QStringLiteral("0.08"),
+                                                 QStringLiteral("0.02"), QStringLiteral("1"), QStringLiteral("60")));
+}
+
 TEST(Form31, OpensForSolventBasedAdhesivesWithTheFourNotes)
 {
     PageHarness h(QStringLiteral("Form31"));

@@ -397,12 +397,19 @@ TEST(Form38, TheHeadsBoxDividesByItsTextAndTheOtherBoxesByTheRoundedHeads)
     h.type(QStringLiteral("Text1"), QStringLiteral("10"));
     h.type(QStringLiteral("Text2"), QStringLiteral("6000"));
     h.type(QStringLiteral("Text3"), QStringLiteral("2.9996"));
-    EXPECT_EQ(h.rows()[6], u"油烟基准排放浓度：10.001 mg/m3；");
+    const QStringList asTyped = h.rows();
+    ASSERT_GT(asTyped.size(), 6);
+    EXPECT_EQ(asTyped[6], u"油烟基准排放浓度：10.001 mg/m3；");
     QTest::keyClick(h.box(QStringLiteral("Text2")), Qt::Key_Backspace);
     h.type(QStringLiteral("Text2"), QStringLiteral("0"));
-    EXPECT_EQ(h.rows()[6], u"油烟基准排放浓度：10.000 mg/m3；");
-    EXPECT_EQ(h.rows()[3], u"标准灶头个数：3.000 个。");
-    EXPECT_EQ(h.rows().last(), u"油烟净化设施去除效率需 ≥ 60% 。");
+    const QStringList rounded = h.rows();
+    ASSERT_GT(rounded.size(), 6);
+    EXPECT_EQ(rounded[6], u"油烟基准排放浓度：10.000 mg/m3；");
+    EXPECT_EQ(rounded[3], u"标准灶头个数：3.000 个。");
+    EXPECT_EQ(rounded.last(), u"油烟净化设施去除效率需 ≥ 60% 。");
+    // Each box, retyped into an emptied list, divides as its own recompute does.
+    test::expectEachReentryRewrites(h, {"Text1", "Text2"}, rounded);
+    test::expectEachReentryRewrites(h, {"Text3"}, asTyped);
 }
 
 TEST(Form38, ClickingARowCopiesTheResults)

@@ -417,6 +417,19 @@ TEST_F(Form40Page, EachBoxRunsTheChainAndTheAirVolumeTheResultsAlone)
     EXPECT_TRUE(h.rows().isEmpty());
 }
 
+TEST_F(Form40Page, EveryBoxOfTheChainRewritesTheResults)
+{
+    typeTower(QStringLiteral("10000"), QStringLiteral("2"), QStringLiteral("0.8"), QStringLiteral("80"));
+    // The volume box is the program's: the bed's boxes write it.
+    test::expectEachReentryRewrites(h, {"Text1", "Text3", "Text4", "Text5"}, h.rows());
+    click(check(1));
+    click(check(2));
+    type(6, QStringLiteral("1"));
+    type(7, QStringLiteral("2"));
+    type(8, QStringLiteral("1"));
+    test::expectEachReentryRewrites(h, {"Text6", "Text7", "Text8"}, h.rows());
+}
+
 TEST_F(Form40Page, AClickOnTheResultsCopiesThem)
 {
     typeTower(QStringLiteral("3456"), QStringLiteral("1"), QStringLiteral("0.6"), QStringLiteral("80"));

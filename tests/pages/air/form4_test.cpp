@@ -150,11 +150,24 @@ TEST_F(Form4Page, RecomputesOnEveryBoxAndLevel)
     h.type(QStringLiteral("Text2"), QStringLiteral("40"));
     EXPECT_TRUE(h.rows().isEmpty());
     h.type(QStringLiteral("Text3"), QStringLiteral("1000"));
-    EXPECT_EQ(h.rows(), passedRows("431.012", "0.121", "28.1", u"低氮燃烧技术水平：国际领先。"));
-    clickCaption(option("Option1"));
-    EXPECT_EQ(h.rows(), passedRows("431.012", "0.635", "147.3", u"低氮燃烧技术水平：国内一般。"));
-    clickCaption(option("Option2"));
-    EXPECT_EQ(h.rows(), passedRows("431.012", "0.279", "64.7", u"低氮燃烧技术水平：国内领先。"));
+    const QStringList international = passedRows("431.012", "0.121", "28.1", u"低氮燃烧技术水平：国际领先。");
+    EXPECT_EQ(h.rows(), international);
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3"}, international);
+    // Each level, chosen with the list emptied, writes its rows.
+    const struct {
+        const char* option;
+        QStringList rows;
+    } levels[] = {
+        {"Option1", passedRows("431.012", "0.635", "147.3", u"低氮燃烧技术水平：国内一般。")},
+        {"Option2", passedRows("431.012", "0.279", "64.7", u"低氮燃烧技术水平：国内领先。")},
+        {"Option3", international},
+        {"Option2", passedRows("431.012", "0.279", "64.7", u"低氮燃烧技术水平：国内领先。")},
+    };
+    for (const auto& level : levels) {
+        h.clearRows();
+        clickCaption(option(level.option));
+        EXPECT_EQ(h.rows(), level.rows) << level.option;
+    }
     h.write(QStringLiteral("Text2"), QStringLiteral("5"));
     EXPECT_EQ(h.rows(), ratioFiveRows);
     h.write(QStringLiteral("Text2"), QStringLiteral("0"));
@@ -185,7 +198,7 @@ TEST_F(Form4Page, AUnitOpensItsBoxWithTheCaretAndEmptiesTheOtherAndTheSteamTonne
     EXPECT_EQ(h.rows(), passedRows("431.012", "0.121", "28.1", u"低氮燃烧技术水平：国际领先。"));
     // Typing the steam tonnes is still open, and the last write wins.
     h.write(QStringLiteral("Text1"), QStringLiteral("5"));
-    EXPECT_EQ(h.rows()[4], u"工业废气排放量：431.012 万Nm3 ；");
+    EXPECT_EQ(h.rows().value(4), u"工业废气排放量：431.012 万Nm3 ；");
 
     recordWrites();
     clickCaption(option("Option5"));

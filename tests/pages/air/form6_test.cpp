@@ -157,6 +157,7 @@ TEST_F(Form6Page, EachStageFollowsItsCheckBoxAndItsChosenOptionAndLeavesTheOther
 {
     typeTenTwelveEight();
     EXPECT_EQ(h.rows(), passedRows("0.036", "170.2", noSource, noEnd));
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3"}, passedRows("0.036", "170.2", noSource, noEnd));
 
     clickCaption(check("Check2"));
     EXPECT_TRUE(option("Option1")->isEnabled());

@@ -229,6 +229,16 @@ TEST_F(Form18Test, EverySwitchEmptiesTheBoxesAndTheListAndPlacesTheCaret)
     EXPECT_EQ(label("Label7"), u"参考点声压级：");
 }
 
+TEST_F(Form18Test, EveryBoxRecomputes)
+{
+    fill({{"Text1", "1"}, {"Text2", "10"}, {"Text3", "80"}});
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3"}, h.rows());
+    // The ratio box of the directional source.
+    h.pick(QStringLiteral("Combo1"), 1);
+    fill({{"Text2", "10"}, {"Text3", "100"}, {"Text4", "2"}});
+    test::expectEachReentryRewrites(h, {"Text4"}, h.rows());
+}
+
 TEST_F(Form18Test, TheDirectionalSourceFromThePressureWayRunsThePowerSwitch)
 {
     h.pick(QStringLiteral("Combo1"), 1);

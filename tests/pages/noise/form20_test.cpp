@@ -191,6 +191,14 @@ TEST_F(Form20Test, TheSetUpsClearTheListAndOnlyANewTextRecomputes)
     EXPECT_EQ(caret(), h.box(QStringLiteral("Text1")));
 }
 
+TEST_F(Form20Test, EveryBoxRecomputes)
+{
+    h.pick(QStringLiteral("Combo1"), 1);
+    fill({{"Text1", "10"}, {"Text2", "20"}, {"Text3", "80"}, {"Text4", "20"}});
+    ASSERT_EQ(h.rows().value(8), u"预测点声压级：74.7 dB 。");
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3", "Text4"}, h.rows());
+}
+
 TEST_F(Form20Test, TheLengthAndItsCaptionsGreyTogetherWithTheKind)
 {
     for (const int kind : {1, 0, 1, 0}) {

@@ -126,5 +126,13 @@ TEST(Form27, OpensWithItsPictureNotesAndTheCaretInTheLongSide)
     EXPECT_EQ(h.desktop().messages.size(), 1);
 }
 
+TEST(Form27, EveryBoxRecomputes)
+{
+    PageHarness h(QStringLiteral("Form27"));
+    for (const auto& [box, text] : {std::pair{"Text1", "20"}, {"Text2", "10"}, {"Text3", "5"}, {"Text4", "80"}})
+        h.type(QString::fromLatin1(box), QString::fromLatin1(text));
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3", "Text4"}, rowsFor("20", "10", "5", "80"));
+}
+
 } // namespace
 } // namespace form27_test

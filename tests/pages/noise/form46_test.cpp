@@ -136,23 +136,21 @@ TEST(Form46, EveryBindingComputesTheSameRowsFromValidInputs)
     typeThreeClassExample(h);
     const QStringList results = h.rows();
     ASSERT_EQ(results.size(), 26);
-    // Retyping a box's last figure runs its own recompute.
-    for (const char* box : {"Text2", "Text3", "Text4", "Text10", "Text11", "Text12", "Text13", "Text14"}) {
-        SCOPED_TRACE(box);
-        QLineEdit* b = h.box(name(box));
-        const QString text = b->text();
-        backspace(h, box);
-        QTest::keyClicks(b, text.right(1));
-        EXPECT_EQ(h.rows(), results);
-    }
-    h.pick(name("Combo1"), 0);
-    EXPECT_EQ(h.rows(), results);
+    // Retyping a box's last figure, or picking an entry again, runs its own
+    // recompute into an emptied list.
+    expectEachReentryRewrites(h, {"Text1", "Text2", "Text3", "Text4", "Text10", "Text11", "Text12", "Text13", "Text14",
+                                  "Combo1", "Combo2"},
+                              results);
     // Another entry rewrites the whole list.
     h.pick(name("Combo2"), 1);
     QStringList cement = singleVehicleNoiseRows(threeClassExample(), false).rows();
     cement[10] = QStringLiteral("路面类型：水泥混凝土，修正量取值 +2 dB 。");
     cement[23] = QStringLiteral("小型车：77.4 dB(昼)，77.9 dB(夜)；");
     EXPECT_EQ(h.rows(), cement);
+    // The 汽车列车 box, empty for three classes, computes four with its share of none.
+    h.clearRows();
+    h.type(name("Text5"), QStringLiteral("0"));
+    EXPECT_EQ(h.rows().size(), 27);
 }
 
 TEST(Form46, NightHoursFollowTheDayHours)

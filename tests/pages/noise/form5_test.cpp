@@ -199,6 +199,12 @@ TEST_F(Form5Test, TheDisplaysFollowEveryEditOfTheirPair)
     h.write(QStringLiteral("Text3"), QString());
     h.write(QStringLiteral("Text4"), QString());
     EXPECT_EQ(lines("List2"), QStringList{request});
+
+    // Each box, retyped into an emptied display, writes its line again.
+    h.write(QStringLiteral("Text3"), QStringLiteral("65"));
+    h.write(QStringLiteral("Text4"), QStringLiteral("60"));
+    test::expectEachReentryRewrites(h, {"Text1", "Text2"}, {QStringLiteral("63.0")}, QStringLiteral("List1"));
+    test::expectEachReentryRewrites(h, {"Text3", "Text4"}, {QStringLiteral("63.3")}, QStringLiteral("List2"));
 }
 
 TEST_F(Form5Test, TheSumListAddsItsEntriesAndFollowsEachRemoval)

@@ -241,7 +241,9 @@ TEST(Form17, FollowsTheTypingWithTheTerseWarning)
 {
     PageHarness h(QStringLiteral("Form17"));
     typeFigures(h, "15");
-    EXPECT_EQ(h.rows(), resultRows({"100", "10", "1000", "100", "15", "8"}, "90", "166", "20", "115"));
+    const QStringList rows = resultRows({"100", "10", "1000", "100", "15", "8"}, "90", "166", "20", "115");
+    EXPECT_EQ(h.rows(), rows);
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}, rows);
     h.type(QStringLiteral("Text6"), QStringLiteral("0"));
     EXPECT_EQ(h.rows(), warning);
     h.write(QStringLiteral("Text6"), QString());

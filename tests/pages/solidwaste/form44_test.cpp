@@ -124,5 +124,16 @@ TEST(Form44, OpensWithColouredCaptionsItsNotesAndTheCaretInTheVolume)
                                    QStringLiteral("10.000")));
 }
 
+TEST(Form44, EveryBoxRecomputes)
+{
+    PageHarness h(QStringLiteral("Form44"));
+    h.type(QStringLiteral("Text1"), QStringLiteral("100"));
+    h.type(QStringLiteral("Text2"), QStringLiteral("98"));
+    h.type(QStringLiteral("Text3"), QStringLiteral("80"));
+    test::expectEachReentryRewrites(
+        h, {"Text1", "Text2", "Text3"},
+        resultRows(QStringLiteral("100"), QStringLiteral("98"), QStringLiteral("80"), QStringLiteral("10.000")));
+}
+
 } // namespace
 } // namespace form44_test

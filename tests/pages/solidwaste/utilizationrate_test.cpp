@@ -124,8 +124,10 @@ TEST_P(UtilizationRate, PageOpensWithItsTextsAndFollowsTheTyping)
     h.type(QStringLiteral("Text2"), QStringLiteral("100"));
     EXPECT_TRUE(h.rows().isEmpty());
     h.type(QStringLiteral("Text3"), QStringLiteral("30"));
-    EXPECT_EQ(h.rows(), resultRows(page, QStringLiteral("120"), QStringLiteral("100"), QStringLiteral("30"),
-                                   QStringLiteral("92.31")));
+    const QStringList rows =
+        resultRows(page, QStringLiteral("120"), QStringLiteral("100"), QStringLiteral("30"), QStringLiteral("92.31"));
+    EXPECT_EQ(h.rows(), rows);
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3"}, rows);
     h.type(QStringLiteral("Text3"), QStringLiteral("0"));
     EXPECT_EQ(h.rows(), warning); // U below the past stock of 300
 }

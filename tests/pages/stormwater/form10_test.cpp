@@ -375,5 +375,18 @@ TEST(Form10, ALogBaseClickWarnsAboutHintsAndEndsTheDurationWithASemicolonUntilTh
     EXPECT_EQ(h.desktop().clipboard, clipboardText(h.rows()));
 }
 
+TEST(Form10, EveryBoxAndTheLogBaseRecompute)
+{
+    PageHarness h(QStringLiteral("Form10"));
+    for (const auto& [box, text] : {std::pair{"Text1", "1000"}, {"Text2", "0.5"}, {"Text5", "10"}, {"Text6", "0.7"},
+                                    {"Text3", "10"}, {"Text4", "20"}})
+        h.write(QString::fromLatin1(box), QString::fromLatin1(text));
+    const QString unknown = QStringLiteral("不详"), p = QStringLiteral("10"), t = QStringLiteral("20"),
+                  q = QStringLiteral("138.710");
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"},
+                                    intensityRows(unknown, {}, p, t, q));
+    test::expectEachReentryRewrites(h, {"Combo1"}, intensityRows(unknown, {}, p, t, q, TotalFormulaTrigger::LogBase));
+}
+
 } // namespace
 } // namespace form10_test

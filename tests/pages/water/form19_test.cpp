@@ -106,6 +106,8 @@ TEST(Form19, OpensEmptyWithItsNotesAndFollowsEveryEdit)
     EXPECT_TRUE(h.rows().isEmpty());
     h.type(u"Text3"_s, u"250"_s);
     EXPECT_EQ(h.rows(), expectedRows(u"100"_s, u"2"_s, u"250"_s, u"200.0"_s, u"0.85"_s));
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3"},
+                                    expectedRows(u"100"_s, u"2"_s, u"250"_s, u"200.0"_s, u"0.85"_s));
     h.clickRow(6);
     EXPECT_EQ(h.desktop().clipboard, clipboardText(h.rows()));
     ASSERT_EQ(h.desktop().messages.size(), 1);

@@ -241,24 +241,26 @@ TEST_F(Form3Page, OpensInOpenModeWithTheRatioOfTheFirstKind)
 TEST_F(Form3Page, ComputesAsTypedAndResetsTheRatioByKind)
 {
     typeExample();
-    EXPECT_EQ(h.rows(), openResult(u"25"_s, u"0.00145"_s, u"10"_s, u"1000"_s, indirect, u"5"_s, u"机械通风"_s, u"0.10%"_s,
-                                   {u"18.125"_s, u"14.500"_s, u"1.000"_s, u"2.625"_s}));
+    const QStringList example = openResult(u"25"_s, u"0.00145"_s, u"10"_s, u"1000"_s, indirect, u"5"_s, u"机械通风"_s,
+                                           u"0.10%"_s, {u"18.125"_s, u"14.500"_s, u"1.000"_s, u"2.625"_s});
+    EXPECT_EQ(h.rows(), example);
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3", "Text4", "Combo2"}, example);
     h.pick(u"Combo2"_s, 1);
-    EXPECT_EQ(h.rows()[8], u"冷却塔通风方式：自然通风；");
-    EXPECT_EQ(h.rows()[9], u"风吹损失率：0.05% 。");
+    EXPECT_EQ(h.rows().value(8), u"冷却塔通风方式：自然通风；");
+    EXPECT_EQ(h.rows().value(9), u"风吹损失率：0.05% 。");
 
     h.type(u"Text4"_s, u"0"_s);
     EXPECT_EQ(text(u"Text4"_s), u"50");
     h.pick(u"Combo1"_s, 1);
     EXPECT_EQ(text(u"Text4"_s), u"3");
-    EXPECT_EQ(h.rows()[7], direct + u"：3 ；"_s);
+    EXPECT_EQ(h.rows().value(7), direct + u"：3 ；"_s);
     h.type(u"Text4"_s, u".5"_s);
     // Picking the kind again replaces a typed ratio.
     h.pick(u"Combo1"_s, 1);
     EXPECT_EQ(text(u"Text4"_s), u"3");
     h.pick(u"Combo1"_s, 0);
     EXPECT_EQ(text(u"Text4"_s), u"5");
-    EXPECT_EQ(h.rows()[7], indirect + u"：5 ；"_s);
+    EXPECT_EQ(h.rows().value(7), indirect + u"：5 ；"_s);
 }
 
 TEST_F(Form3Page, ClosedModeHidesTheOpenInputsAndWarnsOfTheEmptiedFlow)
