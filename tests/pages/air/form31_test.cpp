@@ -3,6 +3,7 @@
 #include "pageharness.h"
 #include "pageoperations.h"
 #include "systemcolour.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,12 +14,11 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form31_test {
 namespace {
-
-const QStringList warningRows = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
 
 const QString solventBased = QStringLiteral("溶剂型");
 const QString waterBased = QStringLiteral("水基型");
@@ -88,7 +88,7 @@ TEST(Form31, ComputesBothCategoriesWithAndWithoutDeduction)
             h.write(QStringLiteral("Text2"), exempt);
         h.write(QStringLiteral("Text3"), density);
         if (!c.result)
-            EXPECT_EQ(h.rows(), warningRows);
+            EXPECT_EQ(h.rows(), verifyAndRetypeRows);
         else if (*c.result == '\0')
             EXPECT_TRUE(h.rows().isEmpty());
         else

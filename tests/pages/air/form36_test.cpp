@@ -742,7 +742,7 @@ TEST(Form36, ClickingARowCopiesTheResults)
               odourConcentrationRows(QStringLiteral("10"), QStringLiteral("0.6"), true).join(QStringLiteral("\r\n")) +
                   QStringLiteral("\r\n"));
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
 }
 
 } // namespace

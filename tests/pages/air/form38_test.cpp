@@ -7,6 +7,7 @@
 #include "qtprinters.h"
 #include "resultlist.h"
 #include "systemcolour.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,6 +18,7 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::warningRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form38_test {
@@ -66,8 +68,8 @@ TEST(StandardHeadsText, ConvertsHeatPowerAndHoodAreaToThreeDecimals)
     }
 }
 
-const QStringList fumeWarning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入；"),
-                                 QStringLiteral("尤其需注意标准灶头个数不应少于 1 个。")};
+const QStringList fumeWarning =
+    warningRows({QStringLiteral("请核实参数后重新输入；"), QStringLiteral("尤其需注意标准灶头个数不应少于 1 个。")});
 
 CookingFumeInput typedHeads(const QString& concentration, const QString& exhaust, const QString& heads,
                             HeadsBasis basis = HeadsBasis::AsTyped)
@@ -421,7 +423,7 @@ TEST(Form38, ClickingARowCopiesTheResults)
     h.clickRow(1);
     EXPECT_EQ(h.desktop().clipboard, h.rows().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
 }
 
 } // namespace

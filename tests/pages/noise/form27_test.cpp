@@ -6,6 +6,7 @@
 #include "picturebox.h"
 #include "resultlist.h"
 #include "systemcolour.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::warningRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form27_test {
@@ -54,9 +56,9 @@ TEST(AreaSourceRows, ChooseTheRangeByTheUnroundedBoundariesAndWarnInTheOrderOfTh
         const char* level;
         QStringList expected; // the last row, or the whole warning
     };
-    const QStringList sides = {QStringLiteral("〔警告〕"), sidesMessage};
-    const QStringList both = {QStringLiteral("〔警告〕"), sidesMessage, distanceMessage};
-    const QStringList distance = {QStringLiteral("〔警告〕"), distanceMessage};
+    const QStringList sides = warningRows({sidesMessage});
+    const QStringList both = warningRows({sidesMessage, distanceMessage});
+    const QStringList distance = warningRows({distanceMessage});
     auto level = [](const char* shown) {
         return QStringList{QStringLiteral("预测点声压级：") + QString::fromLatin1(shown) + QStringLiteral(" dB 。")};
     };

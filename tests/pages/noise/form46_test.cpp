@@ -13,6 +13,7 @@
 #include "singlevehicleinputs.h"
 #include "systemcolour.h"
 #include "tabletexts.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -348,16 +349,16 @@ TEST(Form46, MendsHoldForEveryBinding)
 
     // Figures that carry a value beyond the double range.
     retype(h, "Text1", QStringLiteral("1e308"));
-    EXPECT_EQ(h.rows(), parameterWarning);
+    EXPECT_EQ(h.rows(), verifyAndRetypeRows);
     h.pick(name("Combo1"), 2);
-    EXPECT_EQ(h.rows(), parameterWarning);
+    EXPECT_EQ(h.rows(), verifyAndRetypeRows);
     retype(h, "Text2", QStringLiteral("33.3"));
-    EXPECT_EQ(h.rows(), parameterWarning);
+    EXPECT_EQ(h.rows(), verifyAndRetypeRows);
     retype(h, "Text5", QStringLiteral("0"));
-    EXPECT_EQ(h.rows(), parameterWarning);
+    EXPECT_EQ(h.rows(), verifyAndRetypeRows);
     retype(h, "Text1", QStringLiteral("13000"));
     retype(h, "Text11", QStringLiteral("1e308"));
-    EXPECT_EQ(h.rows(), parameterWarning);
+    EXPECT_EQ(h.rows(), verifyAndRetypeRows);
 
     // Shares whose sum leaves the double range.
     retype(h, "Text11", QStringLiteral("80"));

@@ -271,7 +271,7 @@ TEST_F(Form5Test, ClickingAResultLineCopiesBothLines)
     h.clickRow(1, QStringLiteral("List4"));
     EXPECT_EQ(h.desktop().clipboard, u"〔核算结果〕\r\n1 个噪声值叠加结果：60.0 dB 。\r\n");
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
     EXPECT_EQ(h.desktop().messages[0].title, u"提示");
 }
 
