@@ -1,3 +1,4 @@
+#include "qtprinters.h"
 #include "resultrows.h"
 
 #include <gtest/gtest.h>
@@ -17,6 +18,30 @@ TEST(ResultRowTexts, JoinCaptionValueUnitAndEnd)
     EXPECT_EQ(labeledValueLine(u"数量：", u"5", u"", End::FullStop), u"数量：5 。");
     EXPECT_EQ(choiceLine(u"燃料：", u"无烟煤"), u"燃料：无烟煤；");
     EXPECT_EQ(choiceLine(u"燃料：", u"无烟煤", End::Semicolon), u"燃料：无烟煤 ；");
+}
+
+// The tests build their rows from these texts, so they are checked here, once.
+TEST(ResultRowTexts, TheCatalogueHoldsTheSharedHeadingsAndMessages)
+{
+    struct Case {
+        const QString& text;
+        const char16_t* expected;
+    };
+    const Case cases[] = {
+        {heading::basicInfo, u"基本信息"},
+        {heading::basicSituation, u"基本情况"},
+        {heading::baseInfo, u"基础信息"},
+        {heading::parameters, u"参数"},
+        {heading::results, u"核算结果"},
+        {heading::warning, u"警告"},
+        {heading::advice, u"提示"},
+        {heading::congratulations, u"恭喜"},
+        {message::verifyAndRetype, u"请核实参数后重新输入。"},
+        {message::verifyAndRetypeTerse, u"核实参数后重新输入。"},
+        {message::copyConfirmation, u"核算结果已经复制至剪贴板。"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.text, QString::fromUtf16(c.expected));
 }
 
 TEST(ResultRows, SeparateSectionsByOneEmptyRow)

@@ -498,6 +498,28 @@ TEST_F(PageTest, TheFirstControlStaysUnchosenWhenTheLoadStepPlacedTheCaret)
     EXPECT_EQ(QApplication::focusWidget(), page->control(QStringLiteral("Text1")));
 }
 
+TEST_F(PageTest, APageWhoseFirstControlIsGreyedOpensWithTheCaretInTheNextOne)
+{
+    struct Case {
+        const char* greyed;
+        const char* next;
+    };
+    // A greyed option given the caret would be chosen too.
+    const Case cases[] = {{"Text1", "Text2"}, {"Option1", "Text1"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.greyed);
+        BuiltPage fresh(desktop, &window);
+        QWidget* greyed = fresh.control(QString::fromLatin1(c.greyed));
+        QWidget* next = fresh.control(QString::fromLatin1(c.next));
+        fresh.setTabOrder({greyed, next});
+        greyed->setEnabled(false);
+        fresh.open({});
+        EXPECT_EQ(QApplication::focusWidget(), next);
+        EXPECT_TRUE(fresh.clicks.isEmpty());
+        EXPECT_FALSE(fresh.options[0]->isChecked());
+    }
+}
+
 TEST(CopyResultsToClipboard, PutsEveryRowAndConfirms)
 {
     test::FakeDesktop desktop;

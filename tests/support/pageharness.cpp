@@ -2,6 +2,8 @@
 
 #include "calculatorpage.h"
 #include "choicelist.h"
+#include "listbox.h"
+#include "qtprinters.h"
 #include "resultlist.h"
 
 #include <QApplication>
@@ -9,6 +11,8 @@
 #include <QListWidget>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <stdexcept>
@@ -73,6 +77,43 @@ void PageHarness::pick(const QString& name, int index)
 void PageHarness::focus(const QString& name) { control(name)->setFocus(Qt::TabFocusReason); }
 
 QStringList PageHarness::rows(const QString& list) const { return control<ResultList>(list)->rows(); }
+
+void PageHarness::clearRows(const QString& list) { control<ListBox>(list)->clear(); }
+
+QStringList PageHarness::rowsAfterReentering(const QString& input, const QString& list)
+{
+    QWidget* widget = control(input);
+    auto refuse = [&](const char* why) {
+        throw std::runtime_error((input + QStringLiteral(": ") + QString::fromLatin1(why)).toStdString());
+    };
+    if (auto* choices = qobject_cast<ChoiceList*>(widget)) {
+        if (choices->currentIndex() < 0)
+            refuse("no entry chosen to pick again");
+        clearRows(list);
+        pick(input, choices->currentIndex());
+    } else if (auto* b = qobject_cast<QLineEdit*>(widget)) {
+        const QString text = b->text();
+        if (text.isEmpty())
+            refuse("no character to type again");
+        // The caret first: a focus move may run steps of its own, which are
+        // not the edit's.
+        type(input, QString());
+        clearRows(list);
+        QTest::keyClick(b, Qt::Key_Backspace);
+        QTest::keyClicks(b, text.right(1));
+    } else {
+        refuse("neither a box nor a choice list");
+    }
+    return control<ListBox>(list)->lines();
+}
+
+void expectEachReentryRewrites(PageHarness& h, std::initializer_list<const char*> inputs, const QStringList& rows,
+                               const QString& list)
+{
+    ASSERT_FALSE(rows.isEmpty()) << "no rows to expect back: an unbound input would pass";
+    for (const char* input : inputs)
+        EXPECT_EQ(h.rowsAfterReentering(QString::fromLatin1(input), list), rows) << input;
+}
 
 void PageHarness::clickRow(int row, const QString& list) { clickListLine(control<ResultList>(list), row); }
 

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 
 class QLineEdit;
@@ -47,6 +48,14 @@ public:
     void focus(const QString& name);
 
     QStringList rows(const QString& list = QStringLiteral("List1")) const;
+    // Empties a results list, or another list box the page writes, from the
+    // program, running no recompute.
+    void clearRows(const QString& list = QStringLiteral("List1"));
+    // The lines that an edit leaving an input as it was writes into the
+    // emptied list: a box's last character deleted with Backspace and typed
+    // again, a choice list's chosen entry picked again. None when the edit
+    // runs no recompute, as with an input its page forgot to bind.
+    QStringList rowsAfterReentering(const QString& input, const QString& list = QStringLiteral("List1"));
     // Clicks a row of a results list with the mouse.
     void clickRow(int row, const QString& list = QStringLiteral("List1"));
 
@@ -60,6 +69,10 @@ private:
     std::unique_ptr<QWidget> window_;
     CalculatorPage* page_ = nullptr;
 };
+
+// Each input re-entered in turn (rowsAfterReentering) writes the rows given.
+void expectEachReentryRewrites(PageHarness& h, std::initializer_list<const char*> inputs, const QStringList& rows,
+                               const QString& list = QStringLiteral("List1"));
 
 [[noreturn]] void failMissingControl(const QWidget& page, const QString& name);
 

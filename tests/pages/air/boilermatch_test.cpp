@@ -1,19 +1,21 @@
 #include "air/boilermatch.h"
 #include "air/ratedoutput.h"
 #include "qtprinters.h"
+#include "warningrows.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
 using namespace vellacor;
+using vellacor::test::verifyAndRetypeRows;
+using vellacor::test::warningRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace boilermatch_test {
 namespace {
 
 const QStringList passed = {QStringLiteral("〔恭喜〕"), QStringLiteral("锅炉参数匹配性检验结果：通过。")};
-const QStringList checkParameters = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
 
 QStringList failed(const BoilerMatchCheck& fuel, const char* output, const char* amount, const char* hours)
 {
@@ -21,17 +23,16 @@ QStringList failed(const BoilerMatchCheck& fuel, const char* output, const char*
         const QStringList v = QString::fromLatin1(values).split(u' ');
         return start.toString() + u'[' + v[0] + QStringLiteral(" , ") + v[1] + end.toString();
     };
-    return {QStringLiteral("〔警告〕"),
-            QStringLiteral("锅炉参数匹配性检验结果：不通过。"),
-            QStringLiteral("核实锅炉参数的匹配性后重新输入。"),
-            QString(),
-            QStringLiteral("〔提示〕"),
-            fuel.firstAdviceItem.toString(),
-            range(u"锅炉蒸吨数的合理区间为：", output, u"] t/h ；"),
-            QStringLiteral("2、假定蒸吨数、运行时间无误："),
-            range(fuel.amountRangeLabel, amount, fuel.amountRangeClose),
-            fuel.thirdAdviceItem.toString(),
-            range(u"锅炉运行时间的合理区间为：", hours, u"] h 。")};
+    return warningRows({QStringLiteral("锅炉参数匹配性检验结果：不通过。"),
+                        QStringLiteral("核实锅炉参数的匹配性后重新输入。")}) +
+           QStringList{QString(),
+                       QStringLiteral("〔提示〕"),
+                       fuel.firstAdviceItem.toString(),
+                       range(u"锅炉蒸吨数的合理区间为：", output, u"] t/h ；"),
+                       QStringLiteral("2、假定蒸吨数、运行时间无误："),
+                       range(fuel.amountRangeLabel, amount, fuel.amountRangeClose),
+                       fuel.thirdAdviceItem.toString(),
+                       range(u"锅炉运行时间的合理区间为：", hours, u"] h 。")};
 }
 
 struct Case {
@@ -60,10 +61,10 @@ const Case cases[] = {
     {"gas: no rated output", gas, 0, 5, 1000, false, {}},
     {"gas: no gas", gas, 10, 0, 1000, false, {}},
     {"gas: no hours", gas, 10, 5, 0, false, {}},
-    {"gas: one negative", gas, -10, 5, 1000, false, checkParameters},
-    {"gas: two negatives inside the range", gas, -10, -40, 1000, false, checkParameters},
-    {"gas: a ratio beyond a double", gas, 1e-300, 1e300, 1, false, checkParameters},
-    {"gas: ranges beyond a double", gas, 1e300, 1e300, 1e-300, false, checkParameters},
+    {"gas: one negative", gas, -10, 5, 1000, false, verifyAndRetypeRows},
+    {"gas: two negatives inside the range", gas, -10, -40, 1000, false, verifyAndRetypeRows},
+    {"gas: a ratio beyond a double", gas, 1e-300, 1e300, 1, false, verifyAndRetypeRows},
+    {"gas: ranges beyond a double", gas, 1e300, 1e300, 1e-300, false, verifyAndRetypeRows},
 
     {"diesel: the most ratio passes", diesel, 1, 0.2, 1, true, passed},
     {"diesel: the least ratio passes", diesel, 1, 1, 20, true, passed},
@@ -72,7 +73,7 @@ const Case cases[] = {
     {"diesel: ratio 0.667", diesel, 3, 10, 5, false, failed(diesel, "10.0 40.0", "0.75 3", "17 66")},
     {"diesel: a whole lower hour quotient gets one more", diesel, 2, 10, 1, false,
      failed(diesel, "50.0 200.0", "0.1 0.4", "26 100")},
-    {"diesel: two negatives inside the range", diesel, -10, -12, 8, false, checkParameters},
+    {"diesel: two negatives inside the range", diesel, -10, -12, 8, false, verifyAndRetypeRows},
 };
 
 TEST(BoilerMatchCheck, PassesInsideTheFuelsRangeAndAdvisesOutside)
@@ -107,7 +108,7 @@ TEST(BoilerEmissions, CloseWithThePagesHeadlessLinesOrOnlyWarn)
         ResultRows more;
         runMatchCheck(dieselMatchCheck, 10, 12, 8, more);
         writeBoilerEmissions(more, 1, 1, bad, {QStringLiteral("甲。")});
-        EXPECT_EQ(more.rows(), checkParameters);
+        EXPECT_EQ(more.rows(), verifyAndRetypeRows);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "qtprinters.h"
 #include "resultlist.h"
 #include "systemcolour.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,14 +20,14 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeRows;
+using vellacor::test::warningRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form13_test {
 namespace {
 
 QString str(const char16_t* text) { return QString::fromUtf16(text); }
-
-const QStringList checkParameters = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
 
 QStringList emissionRows(const QString& fuel, const QString& amount, const QString& amountUnit,
                          const QString& content, const QString& contentUnit, const QString& rate, const char* co2)
@@ -98,11 +99,11 @@ TEST(Co2Rows, WarnByTheNestedTestsAndStaySilentOnAnEmptyBox)
         else if (c.messages.isEmpty())
             EXPECT_EQ(rows.size(), 8);
         else
-            EXPECT_EQ(rows, QStringList({QStringLiteral("〔警告〕")}) + c.messages);
+            EXPECT_EQ(rows, warningRows(c.messages));
     }
     // An emission beyond a double.
     EXPECT_EQ(co2Rows(co2Input(QStringLiteral("1e308"), QStringLiteral("0.551"), QStringLiteral("98"))).rows(),
-              checkParameters);
+              verifyAndRetypeRows);
 }
 
 TEST(DeriveCarbonContent, ConvertsByTheHeatValuesUnitAndWarnsOnEachBox)
@@ -129,10 +130,10 @@ TEST(DeriveCarbonContent, ConvertsByTheHeatValuesUnitAndWarnsOnEachBox)
         // The box that changed is empty: silence; the other one empty: a warning.
         {heat, u"", u"26.37", u"kcal/kg", nullptr, {}},
         {carbon, u"4994", u"", u"kcal/kg", nullptr, {}},
-        {carbon, u"", u"26.37", u"kcal/kg", nullptr, {QStringLiteral("〔警告〕"), heatMessage}},
-        {heat, u"4994", u"", u"kcal/kg", nullptr, {QStringLiteral("〔警告〕"), carbonMessage}},
-        {heat, u"-1", u"x", u"kcal/kg", nullptr, {QStringLiteral("〔警告〕"), heatMessage, carbonMessage}},
-        {heat, u"1e200", u"1e200", u"kJ/kg", nullptr, checkParameters},
+        {carbon, u"", u"26.37", u"kcal/kg", nullptr, warningRows({heatMessage})},
+        {heat, u"4994", u"", u"kcal/kg", nullptr, warningRows({carbonMessage})},
+        {heat, u"-1", u"x", u"kcal/kg", nullptr, warningRows({heatMessage, carbonMessage})},
+        {heat, u"1e200", u"1e200", u"kJ/kg", nullptr, verifyAndRetypeRows},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((str(c.heatValue) + u'|' + str(c.carbonPerHeat) + u'|' + str(c.unit)).toStdString());
@@ -303,7 +304,7 @@ TEST_F(Form13Page, AChoiceRestoresTheFuelsFiguresOverEdits)
                                      QStringLiteral("0.551"), QStringLiteral("tC/t"), QStringLiteral("98"), "197.993"));
     h.write(QStringLiteral("Text3"), QStringLiteral("0.6"));
     h.write(QStringLiteral("Text4"), QStringLiteral("100"));
-    EXPECT_EQ(h.rows(), QStringList({QStringLiteral("〔警告〕"), QStringLiteral("核实碳氧化率后重新输入。")}));
+    EXPECT_EQ(h.rows(), warningRows({QStringLiteral("核实碳氧化率后重新输入。")}));
     h.pick(QStringLiteral("Combo1"), 1);
     h.pick(QStringLiteral("Combo1"), 0);
     EXPECT_EQ(box("Text3")->text(), u"0.551");
@@ -328,11 +329,11 @@ TEST_F(Form13Page, TheTickOpensTheHeatValuesAndMovesTheCaretWithoutWritingAText)
     EXPECT_EQ(box("Text3")->text(), u"");
     EXPECT_TRUE(h.rows().isEmpty());
     h.type(QStringLiteral("Text5"), QStringLiteral("1"));
-    EXPECT_EQ(h.rows(), QStringList({QStringLiteral("〔警告〕"), QStringLiteral("核实收到基低位发热量后重新输入。")}));
+    EXPECT_EQ(h.rows(), warningRows({QStringLiteral("核实收到基低位发热量后重新输入。")}));
     h.type(QStringLiteral("Text2"), QStringLiteral("1e200"));
     h.write(QStringLiteral("Text5"), QStringLiteral("1e200"));
     EXPECT_EQ(box("Text3")->text(), u"");
-    EXPECT_EQ(h.rows(), checkParameters);
+    EXPECT_EQ(h.rows(), verifyAndRetypeRows);
     h.write(QStringLiteral("Text2"), QStringLiteral("5000"));
 
     test::airpage::clickCaption(check());
@@ -352,7 +353,7 @@ TEST_F(Form13Page, ClickingARowCopiesEveryRowAndConfirms)
                       .join(QStringLiteral("\r\n")) +
                   QStringLiteral("\r\n"));
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
     EXPECT_EQ(h.desktop().messages[0].title, u"提示");
 }
 

@@ -4,6 +4,7 @@
 #include "picturebox.h"
 #include "qtprinters.h"
 #include "resultlist.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -15,13 +16,12 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeTerseRows;
 using namespace Qt::StringLiterals;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form15_test {
 namespace {
-
-const QStringList warningRows = {u"〔警告〕"_s, u"核实参数后重新输入。"_s};
 
 struct Typed {
     QString h1, a1, h2, a2, target;
@@ -80,7 +80,7 @@ TEST(InterpolatedRateRows, WarnOfEveryBadFigureAndStayEmptyWhileABoxIsEmpty)
     };
     for (const Typed& t : warned) {
         SCOPED_TRACE(t.trace());
-        EXPECT_EQ(rowsFor(t), warningRows);
+        EXPECT_EQ(rowsFor(t), verifyAndRetypeTerseRows);
     }
     EXPECT_TRUE(rowsFor({u"abc"_s, u"3.5"_s, u"20"_s, u"5.9"_s, QString()}).isEmpty());
     EXPECT_TRUE(rowsFor({QString(), u"3.5"_s, u"20"_s, u"5.9"_s, u"18"_s}).isEmpty());
@@ -138,10 +138,11 @@ TEST(Form15, RecomputesOnEveryEditAndCopiesAWarning)
     EXPECT_TRUE(h.rows().isEmpty());
     h.type(u"Text5"_s, example.target);
     EXPECT_EQ(h.rows(), expectedRows(example, u"4.94"_s));
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3", "Text4", "Text5"}, expectedRows(example, u"4.94"_s));
     h.type(u"Text4"_s, u"x"_s);
-    EXPECT_EQ(h.rows(), warningRows);
+    EXPECT_EQ(h.rows(), verifyAndRetypeTerseRows);
     h.clickRow(1);
-    EXPECT_EQ(h.desktop().clipboard, u"〔警告〕\r\n核实参数后重新输入。\r\n"_s);
+    EXPECT_EQ(h.desktop().clipboard, verifyAndRetypeTerseRows.join(u"\r\n"_s) + u"\r\n"_s);
     ASSERT_EQ(h.desktop().messages.size(), 1);
     EXPECT_EQ(h.desktop().messages[0].title, u"提示");
     h.write(u"Text1"_s, QString());

@@ -6,6 +6,7 @@
 #include "picturebox.h"
 #include "qtprinters.h"
 #include "resultlist.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,6 +17,7 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeTerseRows;
 using namespace Qt::StringLiterals;
 
 // Named after the file, so that its local names stay apart in a unity batch.
@@ -23,8 +25,6 @@ namespace form16_test {
 namespace {
 
 using enum ExtrapolationMode;
-
-const QStringList warningRows = {u"〔警告〕"_s, u"核实参数后重新输入。"_s};
 
 struct Typed {
     ExtrapolationMode mode;
@@ -129,7 +129,7 @@ TEST(ExtrapolatedRateRows, WarnOnlyOfTextsThatAreNoNumbers)
     for (const Typed& t : {Typed{Below, u"abc"_s, u"3.5"_s, u"10"_s}, Typed{Above, u"100"_s, u" "_s, u"120"_s},
                            Typed{Below, u"15"_s, u"3.5"_s, u"1e999"_s}}) {
         SCOPED_TRACE(t.trace());
-        EXPECT_EQ(rowsFor(t), warningRows);
+        EXPECT_EQ(rowsFor(t), verifyAndRetypeTerseRows);
     }
 }
 
@@ -167,6 +167,7 @@ TEST_F(Form16Page, AModeSwitchesPictureAndCaptionsAndRecomputes)
     h.type(u"Text2"_s, below.a);
     h.type(u"Text3"_s, below.target);
     EXPECT_EQ(h.rows(), expectedRows(below, u"1.56"_s, u"0.78"_s));
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3"}, expectedRows(below, u"1.56"_s, u"0.78"_s));
 
     QTest::mouseClick(option(u"Option2"_s), Qt::LeftButton);
     EXPECT_TRUE(h.rows().isEmpty()) << "10 m is no height above 15 m";

@@ -3,6 +3,7 @@
 #include "pageharness.h"
 #include "qtprinters.h"
 #include "resultlist.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,13 +13,13 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeRows;
 using namespace Qt::StringLiterals;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form21_test {
 namespace {
 
-const QStringList warningRows = {u"〔警告〕"_s, u"请核实参数后重新输入。"_s};
 const QString captions[] = {u"排气筒 1 高度（m）："_s, u"排气筒 1 排放速率（kg/h）："_s, u"排气筒 2 高度（m）："_s,
                             u"排气筒 2 排放速率（kg/h）："_s, u"两排气筒之间的距离（m）："_s};
 const QString joinedByStack = u"等效排气筒位于排气筒 1 与排气筒 2 连线上；"_s;
@@ -104,7 +105,7 @@ TEST(EquivalentStackRows, WarnOfEveryBadFigureAndOfAnOverflowingStack)
     };
     for (const Typed& t : warned) {
         SCOPED_TRACE(trace(t));
-        EXPECT_EQ(rowsFor(t), warningRows);
+        EXPECT_EQ(rowsFor(t), verifyAndRetypeRows);
     }
     EXPECT_TRUE(rowsFor({u"abc"_s, u"1.2"_s, u"30"_s, u"1.8"_s, QString()}).isEmpty());
 }
@@ -123,7 +124,12 @@ TEST(Form21, OpensWithItsCaptionsAndFollowsTheBoxEditedLast)
     const Typed t = {u"20"_s, u"1.2"_s, u"30"_s, u"1.8"_s, u"40"_s};
     for (int i = 0; i < 5; ++i)
         h.type(u"Text%1"_s.arg(i + 1), t[static_cast<std::size_t>(i)]);
-    EXPECT_EQ(h.rows(), expectedRows(t, merged(u"3"_s, u"25.5"_s, joinedByDistance, u"24.0"_s)));
+    const QStringList byDistance = expectedRows(t, merged(u"3"_s, u"25.5"_s, joinedByDistance, u"24.0"_s));
+    EXPECT_EQ(h.rows(), byDistance);
+    // Each box, retyped into an emptied list, runs the recompute of its own wording.
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3", "Text4"},
+                                    expectedRows(t, merged(u"3"_s, u"25.5"_s, joinedByStack, u"24.0"_s)));
+    test::expectEachReentryRewrites(h, {"Text5"}, byDistance);
     h.write(u"Text2"_s, u"1.2"_s + u'0');
     EXPECT_EQ(h.rows()[10], joinedByStack);
     h.write(u"Text5"_s, u"50"_s);

@@ -3,6 +3,7 @@
 #include "pageharness.h"
 #include "qtprinters.h"
 #include "resultlist.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,13 +12,14 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeTerseRows;
+using vellacor::test::warningRows;
 using namespace Qt::StringLiterals;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form22_test {
 namespace {
 
-const QStringList warningRows = {u"〔警告〕"_s, u"核实参数后重新输入。"_s};
 const QStringList passed = {QString(), u"〔恭喜〕"_s, u"排气筒出口直径符合 GB 50019 要求。"_s};
 
 QStringList rowsFor(const QString& diameter, const QString& flow)
@@ -40,11 +42,10 @@ QStringList computed(const QString& diameter, const QString& flow, const QString
 // The warning of a velocity out of range: low or high, and the diameters to take.
 QStringList failed(bool low, const QString& flow, const QString& lower, const QString& upper)
 {
-    return {QString(),
-            u"〔警告〕"_s,
-            low ? u"排气筒出口流速小于 15 m/s ，请核实出口管径设计；"_s : u"排气筒出口流速大于 20 m/s ，请核实出口管径设计；"_s,
-            u"在工业废气量为 "_s + flow + u" m3/h 的条件下："_s,
-            u"排气筒出口直径宜取值 "_s + lower + u" m ~ "_s + upper + u" m 。"_s};
+    const QString velocity =
+        low ? u"排气筒出口流速小于 15 m/s ，请核实出口管径设计；"_s : u"排气筒出口流速大于 20 m/s ，请核实出口管径设计；"_s;
+    return QStringList{QString()} + warningRows({velocity, u"在工业废气量为 "_s + flow + u" m3/h 的条件下："_s,
+                                                 u"排气筒出口直径宜取值 "_s + lower + u" m ~ "_s + upper + u" m 。"_s});
 }
 
 TEST(OutletDiameterRows, JudgeTheShownVelocityAndAdviseTheDiameters)
@@ -91,7 +92,7 @@ TEST(OutletDiameterRows, WarnAloneOfABadFigureOrAVelocityBeyondReach)
     };
     for (const auto& [diameter, flow] : warned) {
         SCOPED_TRACE((diameter + u'|' + flow).toStdString());
-        EXPECT_EQ(rowsFor(diameter, flow), warningRows);
+        EXPECT_EQ(rowsFor(diameter, flow), verifyAndRetypeTerseRows);
     }
     EXPECT_TRUE(rowsFor(QString(), u"8000"_s).isEmpty());
     EXPECT_TRUE(rowsFor(u"x"_s, QString()).isEmpty());
@@ -123,7 +124,10 @@ TEST(Form22, RecomputesAsTyped)
     EXPECT_TRUE(h.rows().isEmpty());
     h.type(u"Text2"_s, u"8000"_s);
     EXPECT_EQ(h.rows(), computed(u"0.4"_s, u"8000"_s, u"0.126"_s, u"17.684"_s) + passed);
+    test::expectEachReentryRewrites(h, {"Text1", "Text2"},
+                                    computed(u"0.4"_s, u"8000"_s, u"0.126"_s, u"17.684"_s) + passed);
     h.type(u"Text2"_s, u"0"_s);
+    ASSERT_FALSE(h.rows().isEmpty());
     EXPECT_EQ(h.rows().last(), u"排气筒出口直径宜取值 1.190 m ~ 1.373 m 。");
     h.clickRow(0);
     EXPECT_EQ(h.desktop().clipboard, clipboardText(h.rows()));

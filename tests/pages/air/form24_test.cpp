@@ -3,6 +3,7 @@
 #include "pageharness.h"
 #include "qtprinters.h"
 #include "resultlist.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form24_test {
@@ -70,7 +72,6 @@ const Case cases[] = {
 
 TEST(FuelRateRows, ShowTheVolumeAndRateAndAdviseOnTheRateAsShown)
 {
-    const QStringList warning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
     for (const Case& c : cases) {
         const QString p = str(c.p), d = str(c.d), h = str(c.h);
         SCOPED_TRACE((p + u'|' + d + u'|' + h).toStdString());
@@ -78,7 +79,7 @@ TEST(FuelRateRows, ShowTheVolumeAndRateAndAdviseOnTheRateAsShown)
                                                QStringLiteral("运行时间（h/a）："), h})
                                      .rows();
         if (!c.litres)
-            EXPECT_EQ(rows, warning);
+            EXPECT_EQ(rows, verifyAndRetypeRows);
         else if (*c.litres == '\0')
             EXPECT_TRUE(rows.isEmpty());
         else
@@ -111,10 +112,11 @@ TEST(Form24, RecomputesOnEachBoxAndCopies)
     const QStringList rows =
         expectedRows(QStringLiteral("100"), QStringLiteral("10"), QStringLiteral("500"), "11628", "200");
     EXPECT_EQ(h.rows(), rows);
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3"}, rows);
     h.clickRow(0);
     EXPECT_EQ(h.desktop().clipboard, rows.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
     EXPECT_EQ(h.desktop().messages[0].title, u"提示");
     h.type(QStringLiteral("Text1"), QStringLiteral("0"));
     EXPECT_EQ(h.rows(),

@@ -253,7 +253,7 @@ TEST(Form25, ClickingARowCopiesEveryRow)
               u"系数 A = 700 ；\r\n系数 B = 0.021 ；\r\n系数 C = 1.85 ；\r\n系数 D = 0.84 。\r\n\r\n"
               u"〔核算结果〕\r\n卫生防护距离初值：29.125 m ；\r\n卫生防护距离终值：50 m 。\r\n");
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
     EXPECT_EQ(h.desktop().messages[0].title, u"提示");
 }
 

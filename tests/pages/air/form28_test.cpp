@@ -3,6 +3,7 @@
 #include "pageharness.h"
 #include "pageoperations.h"
 #include "systemcolour.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,12 +16,11 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeRow;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form28_test {
 namespace {
-
-const QString warningRow = QStringLiteral("〔警告〕请核实参数后重新输入。");
 
 QString boxName(int n) { return QStringLiteral("Text%1").arg(n); }
 
@@ -97,12 +97,24 @@ TEST(Form28, ComputesTheContentWithTheWaterDeductedInBothModes)
         for (int i = 0; i < texts.size(); ++i)
             h.write(boxName(i + 1), texts[i]);
         if (!c.result)
-            EXPECT_EQ(h.rows(), QStringList{warningRow});
+            EXPECT_EQ(h.rows(), QStringList{verifyAndRetypeRow});
         else if (*c.result == '\0')
             EXPECT_TRUE(h.rows().isEmpty());
         else
             EXPECT_EQ(h.rows(), expectedRows(texts, QString::fromLatin1(c.result)));
     }
+}
+
+TEST(Form28, EveryBoxRecomputes)
+{
+    PageHarness h(QStringLiteral("Form28"));
+    h.pick(QStringLiteral("Combo1"), 1);
+    const QStringList two = {QStringLiteral("5"),  QStringLiteral("50"),  QStringLiteral("1.2"), QStringLiteral("10"),
+                             QStringLiteral("20"), QStringLiteral("1.0"), QStringLiteral("4"),   QStringLiteral("1")};
+    for (int i = 0; i < 8; ++i)
+        h.type(boxName(i + 1), two[i]);
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"},
+                                    expectedRows(two, QStringLiteral("142")));
 }
 
 TEST(Form28, OpensForOneComponentWithComponentTwoAndTheRatioGreyed)
@@ -190,7 +202,7 @@ TEST(Form28, ClickingARowCopiesEveryRow)
                                              .join(QStringLiteral("\r\n")) +
                                          QStringLiteral("\r\n"));
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
 }
 
 } // namespace

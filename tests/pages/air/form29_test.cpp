@@ -4,6 +4,7 @@
 #include "pageharness.h"
 #include "pageoperations.h"
 #include "systemcolour.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,13 +18,12 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeRows;
+using vellacor::test::verifyAndRetypeRow;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form29_test {
 namespace {
-
-const QStringList twoRowWarning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
-const QStringList oneRowWarning = {QStringLiteral("〔警告〕请核实参数后重新输入。")};
 
 const QString noWaterEntry = QStringLiteral("不含活性稀释剂，不含水");
 const QString waterEntry = QStringLiteral("不含活性稀释剂，可含水");
@@ -275,7 +275,7 @@ void expectRowsOfTheMode(bool water, const RowsCase (&cases)[N])
         fill(h, texts);
         const bool mix = !texts[3].isEmpty() || !texts[6].isEmpty();
         if (!c.result)
-            EXPECT_EQ(h.rows(), water && mix ? oneRowWarning : twoRowWarning);
+            EXPECT_EQ(h.rows(), water && mix ? QStringList{verifyAndRetypeRow} : verifyAndRetypeRows);
         else if (*c.result == '\0')
             EXPECT_TRUE(h.rows().isEmpty());
         else
@@ -348,14 +348,11 @@ TEST(Form29, TheSameTextsGiveTheSameRowsWhicheverBoxChangedLast)
         fill(h, texts);
         const QStringList expected = h.rows();
         ASSERT_FALSE(expected.isEmpty());
+        // Each box's last character taken away and typed again, into an emptied list.
         for (int n = 1; n <= 12; ++n) {
             if (texts[n - 1].isEmpty())
                 continue;
-            // Take the box's last character away and type it again.
-            QTest::keyClick(h.box(boxName(n)), Qt::Key_End);
-            QTest::keyClick(h.box(boxName(n)), Qt::Key_Backspace);
-            h.type(boxName(n), texts[n - 1].right(1));
-            EXPECT_EQ(h.rows(), expected) << "after Text" << n;
+            EXPECT_EQ(h.rowsAfterReentering(boxName(n)), expected) << "after Text" << n;
         }
     }
 }
@@ -438,7 +435,7 @@ TEST(Form29, ClickingARowCopiesEveryRow)
                                                     "涂料 VOC 质量分数：30 % ；\r\n涂料 密度，23℃：1.2 g/mL 。\r\n\r\n"
                                                     "〔核算结果〕\r\n该溶剂型涂料的 VOC含量：360 g/L。\r\n"));
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
 }
 
 } // namespace

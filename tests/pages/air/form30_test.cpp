@@ -4,6 +4,7 @@
 #include "pageoperations.h"
 #include "resultlist.h"
 #include "systemcolour.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,12 +15,11 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeTerseRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form30_test {
 namespace {
-
-const QStringList warningRows = {QStringLiteral("〔警告〕"), QStringLiteral("核实参数后重新输入。")};
 
 QStringList oxygenRows(const QString& industry, const QString& equipment, const QString& c, const QString& o,
                        const QString& reference, const QString& result)
@@ -187,7 +187,7 @@ TEST_F(Form30Page, WarnsOfEveryFailingFigureWithoutThePlease)
         SCOPED_TRACE(QString::fromUtf16(c.c).toStdString() + "|" + QString::fromUtf16(c.o).toStdString());
         h.write(QStringLiteral("Text2"), QString::fromUtf16(c.c));
         h.write(QStringLiteral("Text3"), QString::fromUtf16(c.o));
-        EXPECT_EQ(h.rows(), warningRows);
+        EXPECT_EQ(h.rows(), verifyAndRetypeTerseRows);
     }
     // Either box empty: nothing at all.
     h.write(QStringLiteral("Text3"), QString());
@@ -219,9 +219,10 @@ TEST_F(Form30Page, AChangeOfIndustryOrEquipmentRewritesTheRowsWithTheBoxesKept)
     // An oxygen content of 21 or more warns when a list change recomputes too.
     h.write(QStringLiteral("Text3"), QStringLiteral("21"));
     h.pick(QStringLiteral("Combo1"), 0);
-    EXPECT_EQ(h.rows(), warningRows);
+    EXPECT_EQ(h.rows(), verifyAndRetypeTerseRows);
+    h.clearRows();
     h.pick(QStringLiteral("Combo2"), 3);
-    EXPECT_EQ(h.rows(), warningRows);
+    EXPECT_EQ(h.rows(), verifyAndRetypeTerseRows);
     EXPECT_EQ(box("Text2")->text(), u"100");
     EXPECT_EQ(box("Text3")->text(), u"21");
 }
@@ -264,11 +265,11 @@ TEST_F(Form30Page, ThePureOxygenFurnaceOpensTheProductAndOutputInputs)
     EXPECT_EQ(h.rows().value(10), u"大气污染物基准排放浓度：6.667 mg/m3 。");
     for (const char16_t* failing : {u"0", u"-1", u"x", u" "}) {
         h.write(QStringLiteral("Text1"), QString::fromUtf16(failing));
-        EXPECT_EQ(h.rows(), warningRows);
+        EXPECT_EQ(h.rows(), verifyAndRetypeTerseRows);
     }
     h.write(QStringLiteral("Text1"), QStringLiteral("1e-300"));
     h.write(QStringLiteral("Text3"), QStringLiteral("1e300"));
-    EXPECT_EQ(h.rows(), warningRows);
+    EXPECT_EQ(h.rows(), verifyAndRetypeTerseRows);
 }
 
 TEST_F(Form30Page, LeavingThePureOxygenFurnaceReadsTheExhaustVolumeAsAnOxygenContent)
@@ -287,7 +288,7 @@ TEST_F(Form30Page, LeavingThePureOxygenFurnaceReadsTheExhaustVolumeAsAnOxygenCon
     EXPECT_EQ(box("Text3")->text(), u"600");
     EXPECT_EQ(label("Label8"), u"实测氧含量：");
     EXPECT_EQ(label("Label9"), u"%");
-    EXPECT_EQ(h.rows(), warningRows);
+    EXPECT_EQ(h.rows(), verifyAndRetypeTerseRows);
 
     // Back again: the output starts empty, the product at the first one.
     choosePureOxygenFurnace();
@@ -297,7 +298,7 @@ TEST_F(Form30Page, LeavingThePureOxygenFurnaceReadsTheExhaustVolumeAsAnOxygenCon
     h.write(QStringLiteral("Text1"), QStringLiteral("10"));
     h.pick(QStringLiteral("Combo1"), 1);
     EXPECT_EQ(box("Text1")->text(), u"");
-    EXPECT_EQ(h.rows(), warningRows);
+    EXPECT_EQ(h.rows(), verifyAndRetypeTerseRows);
 }
 
 TEST_F(Form30Page, ClickingARowCopiesTheRows)
@@ -311,7 +312,7 @@ TEST_F(Form30Page, ClickingARowCopiesTheRows)
                       .join(QStringLiteral("\r\n")) +
                   QStringLiteral("\r\n"));
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
     EXPECT_EQ(h.desktop().messages[0].title, u"提示");
 }
 

@@ -3,6 +3,7 @@
 #include "pageharness.h"
 #include "pageoperations.h"
 #include "systemcolour.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,12 +14,11 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form31_test {
 namespace {
-
-const QStringList warningRows = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
 
 const QString solventBased = QStringLiteral("溶剂型");
 const QString waterBased = QStringLiteral("水基型");
@@ -88,7 +88,7 @@ TEST(Form31, ComputesBothCategoriesWithAndWithoutDeduction)
             h.write(QStringLiteral("Text2"), exempt);
         h.write(QStringLiteral("Text3"), density);
         if (!c.result)
-            EXPECT_EQ(h.rows(), warningRows);
+            EXPECT_EQ(h.rows(), verifyAndRetypeRows);
         else if (*c.result == '\0')
             EXPECT_TRUE(h.rows().isEmpty());
         else
@@ -96,6 +96,17 @@ TEST(Form31, ComputesBothCategoriesWithAndWithoutDeduction)
                                              c.category ? QString() : exempt, density,
                                              QString::fromLatin1(c.result)));
     }
+}
+
+TEST(Form31, EveryBoxRecomputes)
+{
+    PageHarness h(QStringLiteral("Form31"));
+    h.type(QStringLiteral("Text1"), QStringLiteral("0.08"));
+    h.type(QStringLiteral("Text2"), QStringLiteral("0.02"));
+    h.type(QStringLiteral("Text3"), QStringLiteral("1"));
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3"},
+                                    expectedRows(solventBased, QStringLiteral("；"), QStringLiteral("0.08"),
+                                                 QStringLiteral("0.02"), QStringLiteral("1"), QStringLiteral("60")));
 }
 
 TEST(Form31, OpensForSolventBasedAdhesivesWithTheFourNotes)

@@ -1,6 +1,7 @@
 #include "air/exemptvoc.h"
 #include "notespanel.h"
 #include "pageharness.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,12 +11,11 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form32_test {
 namespace {
-
-const QStringList warningRows = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
 
 QStringList expectedRows(const QString& voc, const QString& exempt, const QString& density, const QString& result)
 {
@@ -70,7 +70,7 @@ TEST(Form32, ComputesWithAndWithoutTheExemptSubstances)
         h.write(QStringLiteral("Text2"), exempt);
         h.write(QStringLiteral("Text3"), density);
         if (!c.result)
-            EXPECT_EQ(h.rows(), warningRows);
+            EXPECT_EQ(h.rows(), verifyAndRetypeRows);
         else if (*c.result == '\0')
             EXPECT_TRUE(h.rows().isEmpty());
         else

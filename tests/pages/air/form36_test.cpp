@@ -483,6 +483,7 @@ TEST(Form36, ChoosingTheOdourConcentrationAndBackSetsTheModes)
     h.type(QStringLiteral("Text6"), QStringLiteral("1000"));
     EXPECT_EQ(h.rows(), odourConcentrationRows(QStringLiteral("1000"), QStringLiteral("3.3"), true));
     // Chosen again, it gives what typing the same concentration gives.
+    h.clearRows();
     h.pick(QStringLiteral("Combo1"), 19);
     EXPECT_EQ(h.rows(), odourConcentrationRows(QStringLiteral("1000"), QStringLiteral("3.3"), true));
     EXPECT_TRUE(chosen(h, "Option3"));
@@ -498,6 +499,24 @@ TEST(Form36, ChoosingTheOdourConcentrationAndBackSetsTheModes)
     EXPECT_TRUE(h.box(QStringLiteral("Text6"))->text().isEmpty());
     EXPECT_TRUE(h.rows().isEmpty());
     EXPECT_EQ(QApplication::focusWidget(), h.box(QStringLiteral("Text1")));
+}
+
+TEST(Form36, EveryBoxRecomputesInTheModeThatOpensIt)
+{
+    PageHarness h(QStringLiteral("Form36"));
+    // The volume, and the parameters it is converted under: each of them of
+    // more than one figure, so that a Backspace changes the conversion.
+    h.type(QStringLiteral("Text1"), QStringLiteral("10"));
+    check1(h)->click();
+    h.write(QStringLiteral("Text4"), QStringLiteral("25"));
+    test::expectEachReentryRewrites(h, {"Text1", "Text3", "Text4", "Text5"}, h.rows());
+    h.control<OptionButton>(QStringLiteral("Option2"))->click();
+    h.type(QStringLiteral("Text2"), QStringLiteral("1"));
+    test::expectEachReentryRewrites(h, {"Text2"}, h.rows());
+    h.pick(QStringLiteral("Combo1"), 19);
+    h.type(QStringLiteral("Text6"), QStringLiteral("1000"));
+    test::expectEachReentryRewrites(h, {"Text6"},
+                                    odourConcentrationRows(QStringLiteral("1000"), QStringLiteral("3.3"), true));
 }
 
 TEST(Form36, TheCheckBoxUnlocksTheParametersAndRestoresThemWhenUnticked)
@@ -691,7 +710,7 @@ TEST(Form36, ClickingARowCopiesTheResults)
               odourConcentrationRows(QStringLiteral("10"), QStringLiteral("0.6"), true).join(QStringLiteral("\r\n")) +
                   QStringLiteral("\r\n"));
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "qtprinters.h"
 #include "resultlist.h"
 #include "systemcolour.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,6 +18,7 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::warningRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form38_test {
@@ -66,8 +68,8 @@ TEST(StandardHeadsText, ConvertsHeatPowerAndHoodAreaToThreeDecimals)
     }
 }
 
-const QStringList fumeWarning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入；"),
-                                 QStringLiteral("尤其需注意标准灶头个数不应少于 1 个。")};
+const QStringList fumeWarning =
+    warningRows({QStringLiteral("请核实参数后重新输入；"), QStringLiteral("尤其需注意标准灶头个数不应少于 1 个。")});
 
 CookingFumeInput typedHeads(const QString& concentration, const QString& exhaust, const QString& heads,
                             HeadsBasis basis = HeadsBasis::AsTyped)
@@ -397,12 +399,19 @@ TEST(Form38, TheHeadsBoxDividesByItsTextAndTheOtherBoxesByTheRoundedHeads)
     h.type(QStringLiteral("Text1"), QStringLiteral("10"));
     h.type(QStringLiteral("Text2"), QStringLiteral("6000"));
     h.type(QStringLiteral("Text3"), QStringLiteral("2.9996"));
-    EXPECT_EQ(h.rows()[6], u"油烟基准排放浓度：10.001 mg/m3；");
+    const QStringList asTyped = h.rows();
+    ASSERT_GT(asTyped.size(), 6);
+    EXPECT_EQ(asTyped[6], u"油烟基准排放浓度：10.001 mg/m3；");
     QTest::keyClick(h.box(QStringLiteral("Text2")), Qt::Key_Backspace);
     h.type(QStringLiteral("Text2"), QStringLiteral("0"));
-    EXPECT_EQ(h.rows()[6], u"油烟基准排放浓度：10.000 mg/m3；");
-    EXPECT_EQ(h.rows()[3], u"标准灶头个数：3.000 个。");
-    EXPECT_EQ(h.rows().last(), u"油烟净化设施去除效率需 ≥ 60% 。");
+    const QStringList rounded = h.rows();
+    ASSERT_GT(rounded.size(), 6);
+    EXPECT_EQ(rounded[6], u"油烟基准排放浓度：10.000 mg/m3；");
+    EXPECT_EQ(rounded[3], u"标准灶头个数：3.000 个。");
+    EXPECT_EQ(rounded.last(), u"油烟净化设施去除效率需 ≥ 60% 。");
+    // Each box, retyped into an emptied list, divides as its own recompute does.
+    test::expectEachReentryRewrites(h, {"Text1", "Text2"}, rounded);
+    test::expectEachReentryRewrites(h, {"Text3"}, asTyped);
 }
 
 TEST(Form38, ClickingARowCopiesTheResults)
@@ -414,7 +423,7 @@ TEST(Form38, ClickingARowCopiesTheResults)
     h.clickRow(1);
     EXPECT_EQ(h.desktop().clipboard, h.rows().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "qtprinters.h"
 #include "resultlist.h"
 #include "systemcolour.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form40_test {
@@ -83,8 +85,6 @@ CarbonAdsorberInput adsorberInput(const QString& q, const QString& area, const Q
             {QStringLiteral("活性炭体积："), volume, QStringLiteral("m3")},
             {QStringLiteral("活性炭孔隙率："), porosity, QStringLiteral("%")}};
 }
-
-const QStringList adsorberWarning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
 
 // The rows of a valid run; the porosity rows as the page writes them.
 QStringList adsorberRows(const QString& q, const QString& area, const QString& thickness, const QString& volume,
@@ -194,7 +194,7 @@ TEST(CarbonAdsorberRows, StaySilentWhileABoxIsEmptyAndWarnOfABadValue)
     for (const Case& c : cases) {
         SCOPED_TRACE((c.q + u'|' + c.area + u'|' + c.thickness + u'|' + c.volume + u'|' + c.porosity).toStdString());
         const CarbonAdsorberRun run = carbonAdsorber(adsorberInput(c.q, c.area, c.thickness, c.volume, c.porosity));
-        EXPECT_EQ(run.rows.rows(), c.warns ? adsorberWarning : QStringList());
+        EXPECT_EQ(run.rows.rows(), c.warns ? verifyAndRetypeRows : QStringList());
         EXPECT_FALSE(run.effectivePorosity);
     }
 }
@@ -405,16 +405,29 @@ TEST_F(Form40Page, EachBoxRunsTheChainAndTheAirVolumeTheResultsAlone)
     EXPECT_TRUE(h.rows().isEmpty());
     h.write(QStringLiteral("Text4"), QStringLiteral("-2"));
     EXPECT_EQ(box(2)->text(), u"-1.6");
-    EXPECT_EQ(h.rows(), adsorberWarning);
+    EXPECT_EQ(h.rows(), verifyAndRetypeRows);
     h.write(QStringLiteral("Text5"), QStringLiteral("-0.8"));
     EXPECT_EQ(box(2)->text(), u"1.6");
-    EXPECT_EQ(h.rows(), adsorberWarning);
+    EXPECT_EQ(h.rows(), verifyAndRetypeRows);
     // An area beyond the range of a double is not written.
     click(check(1));
     type(6, QStringLiteral("1e200"));
     type(7, QStringLiteral("1e200"));
     EXPECT_EQ(box(4)->text(), u"");
     EXPECT_TRUE(h.rows().isEmpty());
+}
+
+TEST_F(Form40Page, EveryBoxOfTheChainRewritesTheResults)
+{
+    typeTower(QStringLiteral("10000"), QStringLiteral("2"), QStringLiteral("0.8"), QStringLiteral("80"));
+    // The volume box is the program's: the bed's boxes write it.
+    test::expectEachReentryRewrites(h, {"Text1", "Text3", "Text4", "Text5"}, h.rows());
+    click(check(1));
+    click(check(2));
+    type(6, QStringLiteral("1"));
+    type(7, QStringLiteral("2"));
+    type(8, QStringLiteral("1"));
+    test::expectEachReentryRewrites(h, {"Text6", "Text7", "Text8"}, h.rows());
 }
 
 TEST_F(Form40Page, AClickOnTheResultsCopiesThem)
@@ -427,7 +440,7 @@ TEST_F(Form40Page, AClickOnTheResultsCopiesThem)
               u"活性炭孔隙率：80 % 。\r\n\r\n〔核算结果〕\r\n气体流速：1.20 m/s ；\r\n过滤停留时间：0.50 s 。\r\n\r\n〔提示〕\r\n"
               u"炭层装填厚度未见异常；\r\n吸附塔气体流速未见异常；\r\n过滤停留时间未见异常。\r\n");
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
     EXPECT_EQ(h.desktop().messages[0].title, u"提示");
 }
 

@@ -368,7 +368,7 @@ TEST_F(Form45Page, EachCopyTakesTheRowsOnce)
                                             "该燃油锅炉的基准烟气量为：12.559 Nm3/kg 。\r\n");
     EXPECT_EQ(h.desktop().clipboardWrites, QStringList({expected, expected}));
     ASSERT_EQ(h.desktop().messages.size(), 2);
-    EXPECT_EQ(h.desktop().messages[1].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[1].text, message::copyConfirmation);
     EXPECT_EQ(h.desktop().messages[1].title, u"提示");
 }
 

@@ -125,7 +125,9 @@ TEST_F(Form48Page, TypingAndEachListChangeRecompute)
     h.type(QStringLiteral("Text1"), QStringLiteral("1"));
     EXPECT_TRUE(h.rows().isEmpty());
     h.type(QStringLiteral("Text2"), QStringLiteral("4"));
-    EXPECT_EQ(h.rows(), exhaustRows(u"1"_qs, u"4"_qs, 0, 0, u"2.5 ～ 3.5"_qs, u"1"_qs, u"300"_qs, u"420"_qs));
+    const QStringList first = exhaustRows(u"1"_qs, u"4"_qs, 0, 0, u"2.5 ～ 3.5"_qs, u"1"_qs, u"300"_qs, u"420"_qs);
+    EXPECT_EQ(h.rows(), first);
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Combo1", "Combo2"}, first);
     h.pick(QStringLiteral("Combo1"), 2);
     EXPECT_EQ(h.rows(), exhaustRows(u"1"_qs, u"4"_qs, 2, 0, u"3 ～ 4"_qs, u"1"_qs, u"360"_qs, u"480"_qs));
     h.pick(QStringLiteral("Combo2"), 1);

@@ -8,6 +8,7 @@
 #include "qtprinters.h"
 #include "resultlist.h"
 #include "systemcolour.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,6 +20,8 @@
 using namespace vellacor;
 using vellacor::test::PageHarness;
 using vellacor::test::airpage::clickCaption;
+using vellacor::test::verifyAndRetypeRows;
+using vellacor::test::warningRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form4_test {
@@ -39,21 +42,18 @@ QStringList passedRows(const char* flueGas, const char* nox, const char* concent
             str(level)};
 }
 
-const QStringList checkParameters = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
-
-const QStringList ratioFiveRows = {
-    QStringLiteral("〔警告〕"),
-    QStringLiteral("锅炉参数匹配性检验结果：不通过。"),
-    QStringLiteral("核实锅炉参数的匹配性后重新输入。"),
-    QString(),
-    QStringLiteral("〔提示〕"),
-    QStringLiteral("1、假定天然气用量、运行时间无误："),
-    QStringLiteral("锅炉蒸吨数的合理区间为：[0.5 , 2.0] t/h ；"),
-    QStringLiteral("2、假定蒸吨数、运行时间无误："),
-    QStringLiteral("锅炉天然气用量的合理区间为：[25 , 100] 万m3 ；"),
-    QStringLiteral("3、假定蒸吨数、天然气用量无误："),
-    QStringLiteral("锅炉运行时间的合理区间为：[50 , 200] h 。"),
-};
+const QStringList ratioFiveRows =
+    warningRows({QStringLiteral("锅炉参数匹配性检验结果：不通过。"), QStringLiteral("核实锅炉参数的匹配性后重新输入。")}) +
+    QStringList{
+        QString(),
+        QStringLiteral("〔提示〕"),
+        QStringLiteral("1、假定天然气用量、运行时间无误："),
+        QStringLiteral("锅炉蒸吨数的合理区间为：[0.5 , 2.0] t/h ；"),
+        QStringLiteral("2、假定蒸吨数、运行时间无误："),
+        QStringLiteral("锅炉天然气用量的合理区间为：[25 , 100] 万m3 ；"),
+        QStringLiteral("3、假定蒸吨数、天然气用量无误："),
+        QStringLiteral("锅炉运行时间的合理区间为：[50 , 200] h 。"),
+    };
 
 TEST(GasBoilerRows, ComputeTheLevelsEmissionsOncePassedAndStaySilentOnIncompleteInput)
 {
@@ -80,9 +80,9 @@ TEST(GasBoilerRows, ComputeTheLevelsEmissionsOncePassedAndStaySilentOnIncomplete
         {u"10", u"40x", u"1000", international, {}},
         {u"10", u"40", u" ", international, {}},
         {u"0", u"40", u"1000", international, {}},
-        {u"10", u"-40", u"-1000", international, checkParameters},
+        {u"10", u"-40", u"-1000", international, verifyAndRetypeRows},
         // The ratio passes, the flue gas does not fit a double.
-        {u"2.5e303", u"1e304", u"1000", international, checkParameters},
+        {u"2.5e303", u"1e304", u"1000", international, verifyAndRetypeRows},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((str(c.t) + u'|' + str(c.g) + u'|' + str(c.h)).toStdString());
@@ -150,11 +150,24 @@ TEST_F(Form4Page, RecomputesOnEveryBoxAndLevel)
     h.type(QStringLiteral("Text2"), QStringLiteral("40"));
     EXPECT_TRUE(h.rows().isEmpty());
     h.type(QStringLiteral("Text3"), QStringLiteral("1000"));
-    EXPECT_EQ(h.rows(), passedRows("431.012", "0.121", "28.1", u"低氮燃烧技术水平：国际领先。"));
-    clickCaption(option("Option1"));
-    EXPECT_EQ(h.rows(), passedRows("431.012", "0.635", "147.3", u"低氮燃烧技术水平：国内一般。"));
-    clickCaption(option("Option2"));
-    EXPECT_EQ(h.rows(), passedRows("431.012", "0.279", "64.7", u"低氮燃烧技术水平：国内领先。"));
+    const QStringList international = passedRows("431.012", "0.121", "28.1", u"低氮燃烧技术水平：国际领先。");
+    EXPECT_EQ(h.rows(), international);
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3"}, international);
+    // Each level, chosen with the list emptied, writes its rows.
+    const struct {
+        const char* option;
+        QStringList rows;
+    } levels[] = {
+        {"Option1", passedRows("431.012", "0.635", "147.3", u"低氮燃烧技术水平：国内一般。")},
+        {"Option2", passedRows("431.012", "0.279", "64.7", u"低氮燃烧技术水平：国内领先。")},
+        {"Option3", international},
+        {"Option2", passedRows("431.012", "0.279", "64.7", u"低氮燃烧技术水平：国内领先。")},
+    };
+    for (const auto& level : levels) {
+        h.clearRows();
+        clickCaption(option(level.option));
+        EXPECT_EQ(h.rows(), level.rows) << level.option;
+    }
     h.write(QStringLiteral("Text2"), QStringLiteral("5"));
     EXPECT_EQ(h.rows(), ratioFiveRows);
     h.write(QStringLiteral("Text2"), QStringLiteral("0"));
@@ -185,7 +198,7 @@ TEST_F(Form4Page, AUnitOpensItsBoxWithTheCaretAndEmptiesTheOtherAndTheSteamTonne
     EXPECT_EQ(h.rows(), passedRows("431.012", "0.121", "28.1", u"低氮燃烧技术水平：国际领先。"));
     // Typing the steam tonnes is still open, and the last write wins.
     h.write(QStringLiteral("Text1"), QStringLiteral("5"));
-    EXPECT_EQ(h.rows()[4], u"工业废气排放量：431.012 万Nm3 ；");
+    EXPECT_EQ(h.rows().value(4), u"工业废气排放量：431.012 万Nm3 ；");
 
     recordWrites();
     clickCaption(option("Option5"));
@@ -260,7 +273,7 @@ TEST_F(Form4Page, ClickingARowCopiesEveryRowAndConfirms)
               passedRows("431.012", "0.121", "28.1", u"低氮燃烧技术水平：国际领先。").join(QStringLiteral("\r\n")) +
                   QStringLiteral("\r\n"));
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
     EXPECT_EQ(h.desktop().messages[0].title, u"提示");
 }
 

@@ -9,6 +9,7 @@
 #include "qtprinters.h"
 #include "resultlist.h"
 #include "systemcolour.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 using namespace vellacor;
 using vellacor::test::PageHarness;
 using vellacor::test::airpage::clickCaption;
+using vellacor::test::verifyAndRetypeRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form6_test {
@@ -88,15 +90,14 @@ TEST(DieselBoilerRows, StaySilentOnIncompleteInputAndWarnWithoutStageLines)
         const char16_t* h;
         QStringList rows;
     };
-    const QStringList checkParameters = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
     const Case cases[] = {
         {u"", u"12", u"8", {}},
         {u"10x", u"12", u"8", {}},
         {u"10", u"12", u"8x", {}},
         {u"10", u"0", u"8", {}},
-        {u"-10", u"-12", u"8", checkParameters},
+        {u"-10", u"-12", u"8", verifyAndRetypeRows},
         // The ratio passes; D × 3.03 × 10^6 does not fit a double.
-        {u"1e306", u"1e305", u"1", checkParameters},
+        {u"1e306", u"1e305", u"1", verifyAndRetypeRows},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((str(c.t) + u'|' + str(c.d) + u'|' + str(c.h)).toStdString());
@@ -157,6 +158,7 @@ TEST_F(Form6Page, EachStageFollowsItsCheckBoxAndItsChosenOptionAndLeavesTheOther
 {
     typeTenTwelveEight();
     EXPECT_EQ(h.rows(), passedRows("0.036", "170.2", noSource, noEnd));
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3"}, passedRows("0.036", "170.2", noSource, noEnd));
 
     clickCaption(check("Check2"));
     EXPECT_TRUE(option("Option1")->isEnabled());
@@ -228,7 +230,7 @@ TEST_F(Form6Page, ClickingARowCopiesEveryRowAndConfirms)
     EXPECT_EQ(h.desktop().clipboard,
               passedRows("0.036", "170.2", noSource, noEnd).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
     EXPECT_EQ(h.desktop().messages[0].title, u"提示");
 }
 

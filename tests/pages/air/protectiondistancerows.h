@@ -3,6 +3,8 @@
 // The 14 rows a user sees for a health protection distance found, shared by
 // the tests of the search and of its page.
 
+#include "warningrows.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -30,8 +32,8 @@ inline QStringList protectionDistanceResultRows(const QString& wind, const QStri
             QStringLiteral("卫生防护距离终值：") + final + QStringLiteral(" m 。")};
 }
 
-inline const QStringList protectionDistanceWarningRows = {
-    QStringLiteral("〔警告〕"), QStringLiteral("卫生防护距离初值大于 25 km ；"),
-    QStringLiteral("计算结果已超出大气环评一级评价工作等级的评价范围；"), QStringLiteral("请核实参数后重新输入。")};
+inline const QStringList protectionDistanceWarningRows =
+    warningRows({QStringLiteral("卫生防护距离初值大于 25 km ；"),
+                 QStringLiteral("计算结果已超出大气环评一级评价工作等级的评价范围；"), message::verifyAndRetype});
 
 } // namespace vellacor::test

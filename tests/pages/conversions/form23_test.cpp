@@ -2,6 +2,7 @@
 #include "frame.h"
 #include "notespanel.h"
 #include "pageharness.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeTerseRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form23_test {
@@ -27,8 +29,6 @@ QStringList expectedRows(const QString& staff, const QString& revenue, const QSt
             QStringLiteral("〔判定结果〕"),
             resultLine};
 }
-
-const QStringList warningRows = {QStringLiteral("〔警告〕"), QStringLiteral("核实参数后重新输入。")};
 
 struct Case {
     const char16_t* staff;
@@ -72,7 +72,7 @@ TEST(EnterpriseScaleRows, TakeTheSmallerOfTheStaffAndRevenueClasses)
                                                       QStringLiteral("营业收入规模（万元）："), revenue})
                                      .rows();
         if (!c.scale)
-            EXPECT_EQ(rows, warningRows);
+            EXPECT_EQ(rows, verifyAndRetypeTerseRows);
         else if (*c.scale == u'\0')
             EXPECT_TRUE(rows.isEmpty());
         else

@@ -1,6 +1,7 @@
 #include "choicelist.h"
 #include "notespanel.h"
 #include "pageharness.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -11,14 +12,13 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form26_test {
 namespace {
 
 QString str(const char16_t* text) { return QString::fromUtf16(text); }
-
-const QStringList warningRows = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
 
 struct Figures {
     const char* pigEquivalents;
@@ -77,7 +77,7 @@ TEST(Form26, ConvertsEveryKindInPigEquivalentsAndLoads)
         h.pick(QStringLiteral("Combo1"), c.kind);
         h.write(QStringLiteral("Text1"), count);
         if (!c.figures.pigEquivalents)
-            EXPECT_EQ(h.rows(), warningRows);
+            EXPECT_EQ(h.rows(), verifyAndRetypeRows);
         else
             EXPECT_EQ(h.rows(), expectedRows(combo->currentText(), count, c.kind < 3 ? u"头"_qs : u"只"_qs,
                                              c.figures));
@@ -133,7 +133,7 @@ TEST(Form26, ClickingARowCopiesEveryRowAndConfirms)
               u"氮排泄量：1100.000 kg ；\r\n....其中氮素含量：550.000 kg ；\r\n磷排泄量：165.000 kg ；\r\n"
               u"....其中磷素含量：132.000 kg 。\r\n");
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
     EXPECT_EQ(h.desktop().messages[0].title, u"提示");
 }
 

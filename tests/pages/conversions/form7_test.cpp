@@ -3,6 +3,7 @@
 #include "notespanel.h"
 #include "pageharness.h"
 #include "resultlist.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,6 +14,7 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::warningRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form7_test {
@@ -224,7 +226,7 @@ TEST(StandardCoalRows, WarnInInputOrderAndStaySilentWhileABoxIsEmpty)
         else if (c.rows.isEmpty())
             EXPECT_TRUE(rows.isEmpty());
         else
-            EXPECT_EQ(rows, QStringList{QStringLiteral("〔警告〕")} + c.rows);
+            EXPECT_EQ(rows, warningRows(c.rows));
     }
 }
 
@@ -236,7 +238,7 @@ TEST(Form7, ClickingARowCopiesEveryRowAndConfirms)
     EXPECT_EQ(h.desktop().clipboard, u"〔基本信息〕\r\n能源名称：无烟煤；\r\n能源用量：100 t ；\r\n"
                                      u"低位发热量：6000 kcal/kg 。\r\n\r\n〔核算结果〕\r\n折合标准煤：约 85.714 tce 。\r\n");
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
     EXPECT_EQ(h.desktop().messages[0].title, u"提示");
 }
 

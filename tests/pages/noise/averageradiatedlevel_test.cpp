@@ -2,12 +2,14 @@
 
 #include "qtprinters.h"
 #include "trafficmixinputs.h"
+#include "warningrows.h"
 
 #include <gtest/gtest.h>
 
 using namespace vellacor;
 using vellacor::test::shareSumWarning;
 using vellacor::test::shareWarning;
+using vellacor::test::warningRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace averageradiatedlevel_test {
@@ -93,9 +95,8 @@ QStringList resultRows(const Inputs& in, bool trailerRow, const Shown& s)
 QStringList rangeWarningRows(const Inputs& in, bool trailerRow, const char* n, const char* const (&volumes)[3])
 {
     return echoRows(in, trailerRow) + volumeRows(n, volumes) +
-           QStringList{QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入："),
-                       QStringLiteral("小型车车流量需在 70～3000 车次/小时范围内。"),
-                       QStringLiteral("中型车车流量需在 25～2000 车次/小时范围内。")};
+           warningRows({QStringLiteral("请核实参数后重新输入："), QStringLiteral("小型车车流量需在 70～3000 车次/小时范围内。"),
+                        QStringLiteral("中型车车流量需在 25～2000 车次/小时范围内。")});
 }
 
 const Shown workedFourClasses = {"6780",

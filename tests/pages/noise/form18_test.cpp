@@ -5,6 +5,7 @@
 #include "pageharness.h"
 #include "qtprinters.h"
 #include "resultlist.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,12 +16,11 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form18_test {
 namespace {
-
-const QStringList warning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
 
 PointSourceInput input(PointSourcePath path, const char* r0, const char* r, const char* level, const char* ratio = "",
                        int field = 0, bool aWeighted = false)
@@ -84,7 +84,7 @@ TEST(PointSourceRows, WorkedLevelsOfEveryWay)
                          .toStdString());
         const QStringList rows = pointSourceRows(c.in).rows();
         if (!c.result)
-            EXPECT_EQ(rows, warning);
+            EXPECT_EQ(rows, verifyAndRetypeRows);
         else if (*c.result == u'\0')
             EXPECT_TRUE(rows.isEmpty());
         else
@@ -229,6 +229,16 @@ TEST_F(Form18Test, EverySwitchEmptiesTheBoxesAndTheListAndPlacesTheCaret)
     EXPECT_EQ(label("Label7"), u"参考点声压级：");
 }
 
+TEST_F(Form18Test, EveryBoxRecomputes)
+{
+    fill({{"Text1", "1"}, {"Text2", "10"}, {"Text3", "80"}});
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3"}, h.rows());
+    // The ratio box of the directional source.
+    h.pick(QStringLiteral("Combo1"), 1);
+    fill({{"Text2", "10"}, {"Text3", "100"}, {"Text4", "2"}});
+    test::expectEachReentryRewrites(h, {"Text4"}, h.rows());
+}
+
 TEST_F(Form18Test, TheDirectionalSourceFromThePressureWayRunsThePowerSwitch)
 {
     h.pick(QStringLiteral("Combo1"), 1);
@@ -242,7 +252,7 @@ TEST_F(Form18Test, TheDirectionalSourceFromThePressureWayRunsThePowerSwitch)
     fill({{"Text2", "10"}, {"Text3", "100"}, {"Text4", "0.5"}});
     EXPECT_EQ(h.rows().value(7), u"预测点声压级：66.0 dB(A) 。");
     h.write(QStringLiteral("Text4"), QStringLiteral("0"));
-    EXPECT_EQ(h.rows(), warning);
+    EXPECT_EQ(h.rows(), verifyAndRetypeRows);
 }
 
 TEST_F(Form18Test, ClickingARowCopiesEveryRow)
@@ -251,7 +261,7 @@ TEST_F(Form18Test, ClickingARowCopiesEveryRow)
     h.clickRow(0);
     EXPECT_EQ(h.desktop().clipboard, h.rows().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "qtprinters.h"
 #include "picturebox.h"
 #include "resultlist.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,12 +17,11 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form20_test {
 namespace {
-
-const QStringList warning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
 
 LineSourceInput input(LineSourcePath path, const char* r0, const char* r, const char* level, const char* length = "")
 {
@@ -82,7 +82,7 @@ TEST(LineSourceRows, WorkedLevelsAndTheFailuresOfEachPath)
                          .toStdString());
         const QStringList rows = lineSourceRows(c.in).rows();
         if (!c.result)
-            EXPECT_EQ(rows, warning);
+            EXPECT_EQ(rows, verifyAndRetypeRows);
         else if (*c.result == u'\0')
             EXPECT_TRUE(rows.isEmpty());
         else
@@ -191,6 +191,14 @@ TEST_F(Form20Test, TheSetUpsClearTheListAndOnlyANewTextRecomputes)
     EXPECT_EQ(caret(), h.box(QStringLiteral("Text1")));
 }
 
+TEST_F(Form20Test, EveryBoxRecomputes)
+{
+    h.pick(QStringLiteral("Combo1"), 1);
+    fill({{"Text1", "10"}, {"Text2", "20"}, {"Text3", "80"}, {"Text4", "20"}});
+    ASSERT_EQ(h.rows().value(8), u"预测点声压级：74.7 dB 。");
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3", "Text4"}, h.rows());
+}
+
 TEST_F(Form20Test, TheLengthAndItsCaptionsGreyTogetherWithTheKind)
 {
     for (const int kind : {1, 0, 1, 0}) {
@@ -221,7 +229,7 @@ TEST_F(Form20Test, TheFiniteKindWarnsUntilEveryBoxHoldsText)
 {
     h.pick(QStringLiteral("Combo1"), 1);
     fill({{"Text1", "1"}});
-    EXPECT_EQ(h.rows(), warning);
+    EXPECT_EQ(h.rows(), verifyAndRetypeRows);
     fill({{"Text2", "x"}, {"Text3", "80"}, {"Text4", "20"}});
     EXPECT_TRUE(h.rows().isEmpty());
 }

@@ -6,14 +6,17 @@
 #include "picturebox.h"
 #include "resultlist.h"
 #include "systemcolour.h"
+#include "warningrows.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::warningRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form27_test {
@@ -53,9 +56,9 @@ TEST(AreaSourceRows, ChooseTheRangeByTheUnroundedBoundariesAndWarnInTheOrderOfTh
         const char* level;
         QStringList expected; // the last row, or the whole warning
     };
-    const QStringList sides = {QStringLiteral("〔警告〕"), sidesMessage};
-    const QStringList both = {QStringLiteral("〔警告〕"), sidesMessage, distanceMessage};
-    const QStringList distance = {QStringLiteral("〔警告〕"), distanceMessage};
+    const QStringList sides = warningRows({sidesMessage});
+    const QStringList both = warningRows({sidesMessage, distanceMessage});
+    const QStringList distance = warningRows({distanceMessage});
     auto level = [](const char* shown) {
         return QStringList{QStringLiteral("预测点声压级：") + QString::fromLatin1(shown) + QStringLiteral(" dB 。")};
     };
@@ -123,6 +126,14 @@ TEST(Form27, OpensWithItsPictureNotesAndTheCaretInTheLongSide)
     h.clickRow(0);
     EXPECT_EQ(h.desktop().clipboard, h.rows().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     EXPECT_EQ(h.desktop().messages.size(), 1);
+}
+
+TEST(Form27, EveryBoxRecomputes)
+{
+    PageHarness h(QStringLiteral("Form27"));
+    for (const auto& [box, text] : {std::pair{"Text1", "20"}, {"Text2", "10"}, {"Text3", "5"}, {"Text4", "80"}})
+        h.type(QString::fromLatin1(box), QString::fromLatin1(text));
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3", "Text4"}, rowsFor("20", "10", "5", "80"));
 }
 
 } // namespace

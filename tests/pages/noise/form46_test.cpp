@@ -13,6 +13,7 @@
 #include "singlevehicleinputs.h"
 #include "systemcolour.h"
 #include "tabletexts.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -136,23 +137,21 @@ TEST(Form46, EveryBindingComputesTheSameRowsFromValidInputs)
     typeThreeClassExample(h);
     const QStringList results = h.rows();
     ASSERT_EQ(results.size(), 26);
-    // Retyping a box's last figure runs its own recompute.
-    for (const char* box : {"Text2", "Text3", "Text4", "Text10", "Text11", "Text12", "Text13", "Text14"}) {
-        SCOPED_TRACE(box);
-        QLineEdit* b = h.box(name(box));
-        const QString text = b->text();
-        backspace(h, box);
-        QTest::keyClicks(b, text.right(1));
-        EXPECT_EQ(h.rows(), results);
-    }
-    h.pick(name("Combo1"), 0);
-    EXPECT_EQ(h.rows(), results);
+    // Retyping a box's last figure, or picking an entry again, runs its own
+    // recompute into an emptied list.
+    expectEachReentryRewrites(h, {"Text1", "Text2", "Text3", "Text4", "Text10", "Text11", "Text12", "Text13", "Text14",
+                                  "Combo1", "Combo2"},
+                              results);
     // Another entry rewrites the whole list.
     h.pick(name("Combo2"), 1);
     QStringList cement = singleVehicleNoiseRows(threeClassExample(), false).rows();
     cement[10] = QStringLiteral("路面类型：水泥混凝土，修正量取值 +2 dB 。");
     cement[23] = QStringLiteral("小型车：77.4 dB(昼)，77.9 dB(夜)；");
     EXPECT_EQ(h.rows(), cement);
+    // The 汽车列车 box, empty for three classes, computes four with its share of none.
+    h.clearRows();
+    h.type(name("Text5"), QStringLiteral("0"));
+    EXPECT_EQ(h.rows().size(), 27);
 }
 
 TEST(Form46, NightHoursFollowTheDayHours)
@@ -350,16 +349,16 @@ TEST(Form46, MendsHoldForEveryBinding)
 
     // Figures that carry a value beyond the double range.
     retype(h, "Text1", QStringLiteral("1e308"));
-    EXPECT_EQ(h.rows(), parameterWarning);
+    EXPECT_EQ(h.rows(), verifyAndRetypeRows);
     h.pick(name("Combo1"), 2);
-    EXPECT_EQ(h.rows(), parameterWarning);
+    EXPECT_EQ(h.rows(), verifyAndRetypeRows);
     retype(h, "Text2", QStringLiteral("33.3"));
-    EXPECT_EQ(h.rows(), parameterWarning);
+    EXPECT_EQ(h.rows(), verifyAndRetypeRows);
     retype(h, "Text5", QStringLiteral("0"));
-    EXPECT_EQ(h.rows(), parameterWarning);
+    EXPECT_EQ(h.rows(), verifyAndRetypeRows);
     retype(h, "Text1", QStringLiteral("13000"));
     retype(h, "Text11", QStringLiteral("1e308"));
-    EXPECT_EQ(h.rows(), parameterWarning);
+    EXPECT_EQ(h.rows(), verifyAndRetypeRows);
 
     // Shares whose sum leaves the double range.
     retype(h, "Text11", QStringLiteral("80"));

@@ -23,6 +23,7 @@ using namespace vellacor;
 using vellacor::test::PageHarness;
 using vellacor::test::shareSumWarning;
 using vellacor::test::shareWarning;
+using vellacor::test::tabWalk;
 using vellacor::test::workedTrafficMix;
 
 // Named after the file, so that its local names stay apart in a unity batch.
@@ -98,17 +99,9 @@ TEST(Form47, EveryBindingComputesTheSameRowsFromValidInputs)
     typeWorkedExample(h);
     const QStringList results = h.rows();
     ASSERT_EQ(results.size(), 23);
-    // Retyping a box's last figure runs its own recompute.
-    for (const char* box : {"Text2", "Text3", "Text4", "Text5", "Text10", "Text11", "Text12", "Text13"}) {
-        SCOPED_TRACE(box);
-        QLineEdit* b = h.box(name(box));
-        const QString text = b->text();
-        b->setFocus(Qt::MouseFocusReason);
-        b->end(false);
-        QTest::keyClick(b, Qt::Key_Backspace);
-        QTest::keyClicks(b, text.right(1));
-        EXPECT_EQ(h.rows(), results);
-    }
+    // Retyping a box's last figure runs its own recompute, into an emptied list.
+    vellacor::test::expectEachReentryRewrites(
+        h, {"Text1", "Text2", "Text3", "Text4", "Text5", "Text10", "Text11", "Text12", "Text13"}, results);
 }
 
 TEST(Form47, NightHoursFollowTheDayHoursKeyByKey)

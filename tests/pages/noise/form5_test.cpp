@@ -199,6 +199,12 @@ TEST_F(Form5Test, TheDisplaysFollowEveryEditOfTheirPair)
     h.write(QStringLiteral("Text3"), QString());
     h.write(QStringLiteral("Text4"), QString());
     EXPECT_EQ(lines("List2"), QStringList{request});
+
+    // Each box, retyped into an emptied display, writes its line again.
+    h.write(QStringLiteral("Text3"), QStringLiteral("65"));
+    h.write(QStringLiteral("Text4"), QStringLiteral("60"));
+    test::expectEachReentryRewrites(h, {"Text1", "Text2"}, {QStringLiteral("63.0")}, QStringLiteral("List1"));
+    test::expectEachReentryRewrites(h, {"Text3", "Text4"}, {QStringLiteral("63.3")}, QStringLiteral("List2"));
 }
 
 TEST_F(Form5Test, TheSumListAddsItsEntriesAndFollowsEachRemoval)
@@ -265,7 +271,7 @@ TEST_F(Form5Test, ClickingAResultLineCopiesBothLines)
     h.clickRow(1, QStringLiteral("List4"));
     EXPECT_EQ(h.desktop().clipboard, u"〔核算结果〕\r\n1 个噪声值叠加结果：60.0 dB 。\r\n");
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
     EXPECT_EQ(h.desktop().messages[0].title, u"提示");
 }
 

@@ -2,6 +2,7 @@
 
 #include "qtprinters.h"
 #include "singlevehicleinputs.h"
+#include "warningrows.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ Shown shownBy(const QStringList& rows)
         return {Shown::Empty};
     if (rows == shareWarning)
         return {Shown::Shares};
-    if (rows == parameterWarning)
+    if (rows == verifyAndRetypeRows)
         return {Shown::Parameters};
     if (rows.size() == 3 && rows[1].startsWith(u"各车型比例之和：") && rows[1].endsWith(u" % ；"))
         return {Shown::Sum, rows[1].mid(8, rows[1].size() - 8 - 4)};
@@ -219,11 +220,11 @@ TEST(ShareFirstRecomputes, MendsHoldOnTheSharePaths)
     // A computation beyond the double range warns on every path.
     SingleVehicleNoiseInput huge = trailerAsLargeExample();
     setBox(huge, {"Text1", u"1e308"});
-    EXPECT_EQ(largeShareRows(huge).rows(), parameterWarning);
+    EXPECT_EQ(largeShareRows(huge).rows(), verifyAndRetypeRows);
     huge = fourClassExample();
     setBox(huge, {"Text11", u"1e308"});
-    EXPECT_EQ(shareFirstRows(huge, VehicleClass::Small).rows(), parameterWarning);
-    EXPECT_EQ(largeShareRows(huge).rows(), parameterWarning);
+    EXPECT_EQ(shareFirstRows(huge, VehicleClass::Small).rows(), verifyAndRetypeRows);
+    EXPECT_EQ(largeShareRows(huge).rows(), verifyAndRetypeRows);
     // A speed at or below 0 keeps the sections above its warning.
     SingleVehicleNoiseInput jammed = trailerAsLargeExample();
     setBox(jammed, {"Text1", u"1000000"});
@@ -231,7 +232,7 @@ TEST(ShareFirstRecomputes, MendsHoldOnTheSharePaths)
     const QStringList rows = largeShareRows(jammed).rows();
     ASSERT_EQ(rows.size(), 24);
     EXPECT_TRUE(rows[18].contains(u"-"));
-    EXPECT_EQ(rows.mid(21), QStringList({QString(), QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")}));
+    EXPECT_EQ(rows.mid(21), QStringList{QString()} + verifyAndRetypeRows);
 }
 
 } // namespace

@@ -18,9 +18,6 @@
 
 namespace vellacor::test {
 
-// The page's own warning, the whole list; the share warnings are the traffic mix's.
-inline const QStringList parameterWarning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
-
 // One box's text, by the control name of the page.
 struct BoxText {
     const char* box;

@@ -3,6 +3,7 @@
 #include "numbers.h"
 #include "qtprinters.h"
 #include "singlevehicleinputs.h"
+#include "warningrows.h"
 
 #include <gtest/gtest.h>
 
@@ -128,9 +129,7 @@ TEST(SingleVehicleNoise, ASpeedAtOrBelowZeroWarnsAfterTheIntermediateSection)
                                 QStringLiteral("中型车平均车速：8.890 km/h(昼)，29.453 km/h(夜)；"),
                                 QStringLiteral("大型车平均车速：19.840 km/h(昼)，35.550 km/h(夜)。"),
                                 QString(),
-                                QStringLiteral("〔警告〕"),
-                                QStringLiteral("请核实参数后重新输入。"),
-                            }));
+                            }) + verifyAndRetypeRows);
     EXPECT_EQ(rows[0], u"〔基本信息〕");
     // Every speed negative: 500000 pcu/d on one lane.
     const SingleVehicleNoiseInput jammed =
@@ -142,7 +141,7 @@ TEST(SingleVehicleNoise, ASpeedAtOrBelowZeroWarnsAfterTheIntermediateSection)
         EXPECT_LT(v.day, 0);
         EXPECT_LT(v.night, 0);
     }
-    EXPECT_EQ(plainRows(jammed).last(), u"请核实参数后重新输入。");
+    EXPECT_EQ(plainRows(jammed).last(), message::verifyAndRetype);
     // The test looks at the unrounded speeds.
     SingleVehicleRun slow;
     for (DayNight& v : slow.averageSpeed)
@@ -274,11 +273,11 @@ Outcome outcomeOf(const QStringList& rows)
         return Outcome::Empty;
     if (rows == shareWarning)
         return Outcome::ShareWarning;
-    if (rows == parameterWarning)
+    if (rows == verifyAndRetypeRows)
         return Outcome::ParameterWarning;
     if (rows.size() == 3 && rows[1].startsWith(u"各车型比例之和："))
         return Outcome::ShareSum;
-    if (rows.last() == u"请核实参数后重新输入。" && rows[0] == u"〔基本信息〕")
+    if (rows.last() == message::verifyAndRetype && rows[0] == u"〔基本信息〕")
         return Outcome::SpeedWarning;
     if (rows.last().startsWith(u"大型车：") && rows[0] == u"〔基本信息〕")
         return Outcome::Results;

@@ -5,6 +5,7 @@
 // and the warnings of both road pages on the shares, each the whole list.
 
 #include "noise/trafficmix.h"
+#include "warningrows.h"
 
 #include <QString>
 #include <QStringList>
@@ -13,13 +14,13 @@
 
 namespace vellacor::test {
 
-inline const QStringList shareWarning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实各车型比例后重新输入。")};
+inline const QStringList shareWarning = warningRows({QStringLiteral("请核实各车型比例后重新输入。")});
 
 // The shares summed to other than 100, the sum as the page writes it.
 inline QStringList shareSumWarning(const char* sum)
 {
-    return {QStringLiteral("〔警告〕"), QStringLiteral("各车型比例之和：") + QString::fromLatin1(sum) + QStringLiteral(" % ；"),
-            QStringLiteral("请核实各车型比例后重新输入。")};
+    return warningRows({QStringLiteral("各车型比例之和：") + QString::fromLatin1(sum) + QStringLiteral(" % ；"),
+                        QStringLiteral("请核实各车型比例后重新输入。")});
 }
 
 inline TrafficMix workedTrafficMix()

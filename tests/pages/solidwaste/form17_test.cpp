@@ -7,6 +7,7 @@
 #include "qtprinters.h"
 #include "resultlist.h"
 #include "solidwaste/carbonreplacement.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,12 +18,11 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeTerseRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form17_test {
 namespace {
-
-const QStringList warning = {QStringLiteral("〔警告〕"), QStringLiteral("核实参数后重新输入。")};
 
 const QString definitionNote = QStringLiteral(
     "1、动态吸附量：指在设定温度、压力、浓度和流速下，当吸附柱出口的污染物浓度达到设定值时，污染物吸附量与吸附剂质量的比值，单位为 mg/g ，本模块需要换算为百分数。");
@@ -124,7 +124,7 @@ TEST(CarbonReplacementRows, WarnTerselyOnEveryFailureAndStaySilentOnAnEmptyBox)
     };
     for (const Figures& f : warned) {
         SCOPED_TRACE(std::string(f.outlet) + '|' + f.flow + '|' + f.mass + '|' + f.hoursPerDay);
-        EXPECT_EQ(carbonReplacementRows(inputOf(f)).rows(), warning);
+        EXPECT_EQ(carbonReplacementRows(inputOf(f)).rows(), verifyAndRetypeTerseRows);
     }
     EXPECT_TRUE(carbonReplacementRows(inputOf({"100", "10", "1000", "100", "", "8"})).isEmpty());
     EXPECT_TRUE(carbonReplacementRows(inputOf({"", "abc", "1000", "100", "15", "8"})).isEmpty());
@@ -221,9 +221,11 @@ TEST(Form17, FollowsTheTypingWithTheTerseWarning)
 {
     PageHarness h(QStringLiteral("Form17"));
     typeFigures(h, "15");
-    EXPECT_EQ(h.rows(), resultRows({"100", "10", "1000", "100", "15", "8"}, "90", "166", "20", "115"));
+    const QStringList rows = resultRows({"100", "10", "1000", "100", "15", "8"}, "90", "166", "20", "115");
+    EXPECT_EQ(h.rows(), rows);
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"}, rows);
     h.type(QStringLiteral("Text6"), QStringLiteral("0"));
-    EXPECT_EQ(h.rows(), warning);
+    EXPECT_EQ(h.rows(), verifyAndRetypeTerseRows);
     h.write(QStringLiteral("Text6"), QString());
     EXPECT_TRUE(h.rows().isEmpty());
 }

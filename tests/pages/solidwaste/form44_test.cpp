@@ -4,6 +4,7 @@
 #include "resultlist.h"
 #include "solidwaste/sludgevolume.h"
 #include "systemcolour.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -13,12 +14,12 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::warningRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form44_test {
 namespace {
 
-const QString closing = QStringLiteral("请核实参数后重新输入。");
 const QString beforeAbnormal = QStringLiteral("脱水前污泥含水率异常；");
 const QString afterAboveBefore = QStringLiteral("脱水后污泥含水率不应大于脱水前污泥含水率；");
 const QString afterBelow65 = QStringLiteral("脱水后污泥含水率不满足“大于 65%”的限制性条件；");
@@ -87,8 +88,8 @@ TEST(SludgeVolumeRows, WarningsItemiseTheMoistureConditionsOfTheReadings)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.v1) + '|' + c.w1 + '|' + c.w2);
-        QStringList expected = QStringList{QStringLiteral("〔警告〕")} + c.lines;
-        expected.append(closing);
+        QStringList expected = warningRows(c.lines);
+        expected.append(message::verifyAndRetype);
         EXPECT_EQ(sludgeVolumeRows(inputOf(QString::fromUtf8(c.v1), QString::fromUtf8(c.w1), QString::fromUtf8(c.w2)))
                       .rows(),
                   expected);
@@ -119,10 +120,21 @@ TEST(Form44, OpensWithColouredCaptionsItsNotesAndTheCaretInTheVolume)
     h.type(QStringLiteral("Text1"), QStringLiteral("100"));
     h.type(QStringLiteral("Text2"), QStringLiteral("98"));
     h.type(QStringLiteral("Text3"), QStringLiteral("8"));
-    EXPECT_EQ(h.rows(), (QStringList{QStringLiteral("〔警告〕"), afterBelow65, closing}));
+    EXPECT_EQ(h.rows(), warningRows({afterBelow65, message::verifyAndRetype}));
     h.type(QStringLiteral("Text3"), QStringLiteral("0"));
     EXPECT_EQ(h.rows(), resultRows(QStringLiteral("100"), QStringLiteral("98"), QStringLiteral("80"),
                                    QStringLiteral("10.000")));
+}
+
+TEST(Form44, EveryBoxRecomputes)
+{
+    PageHarness h(QStringLiteral("Form44"));
+    h.type(QStringLiteral("Text1"), QStringLiteral("100"));
+    h.type(QStringLiteral("Text2"), QStringLiteral("98"));
+    h.type(QStringLiteral("Text3"), QStringLiteral("80"));
+    test::expectEachReentryRewrites(
+        h, {"Text1", "Text2", "Text3"},
+        resultRows(QStringLiteral("100"), QStringLiteral("98"), QStringLiteral("80"), QStringLiteral("10.000")));
 }
 
 } // namespace

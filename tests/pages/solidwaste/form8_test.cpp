@@ -5,6 +5,7 @@
 #include "qtprinters.h"
 #include "resultlist.h"
 #include "solidwaste/containerweight.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,12 +15,13 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::warningRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form8_test {
 namespace {
 
-const QStringList warning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实固废数量后重新输入。")};
+const QStringList warning = warningRows({QStringLiteral("请核实固废数量后重新输入。")});
 
 const QStringList kinds = {QStringLiteral("铁桶"), QStringLiteral("胶桶"),   QStringLiteral("纸桶"),
                            QStringLiteral("吨桶（胶）"), QStringLiteral("玻璃瓶"), QStringLiteral("胶瓶"),

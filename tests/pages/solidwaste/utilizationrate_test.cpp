@@ -4,6 +4,7 @@
 #include "qtprinters.h"
 #include "resultlist.h"
 #include "solidwaste/utilizationrate.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,12 +16,11 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace utilizationrate_test {
 namespace {
-
-const QStringList warning = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
 
 // Each page's own texts, written out as the user reads them.
 struct PageTexts {
@@ -98,7 +98,7 @@ TEST_P(UtilizationRate, RowsFollowTheChecksWithThePagesOwnCaptions)
         SCOPED_TRACE((u + u'|' + g + u'|' + s).toStdString());
         const QStringList rows = utilizationRateRows(*page.texts, {u, g, s}).rows();
         if (!c.rate)
-            EXPECT_EQ(rows, warning);
+            EXPECT_EQ(rows, verifyAndRetypeRows);
         else if (*c.rate == '\0')
             EXPECT_TRUE(rows.isEmpty());
         else
@@ -124,10 +124,12 @@ TEST_P(UtilizationRate, PageOpensWithItsTextsAndFollowsTheTyping)
     h.type(QStringLiteral("Text2"), QStringLiteral("100"));
     EXPECT_TRUE(h.rows().isEmpty());
     h.type(QStringLiteral("Text3"), QStringLiteral("30"));
-    EXPECT_EQ(h.rows(), resultRows(page, QStringLiteral("120"), QStringLiteral("100"), QStringLiteral("30"),
-                                   QStringLiteral("92.31")));
+    const QStringList rows =
+        resultRows(page, QStringLiteral("120"), QStringLiteral("100"), QStringLiteral("30"), QStringLiteral("92.31"));
+    EXPECT_EQ(h.rows(), rows);
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3"}, rows);
     h.type(QStringLiteral("Text3"), QStringLiteral("0"));
-    EXPECT_EQ(h.rows(), warning); // U below the past stock of 300
+    EXPECT_EQ(h.rows(), verifyAndRetypeRows); // U below the past stock of 300
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWastes, UtilizationRate, ::testing::ValuesIn(pages),

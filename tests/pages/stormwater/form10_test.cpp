@@ -6,6 +6,7 @@
 #include "resultlist.h"
 #include "stormwater/totalformula.h"
 #include "systemcolour.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,12 +17,12 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form10_test {
 namespace {
 
-const QStringList warningRows = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
 const QString fortyYears = QStringLiteral("暴雨强度公式为基于近 40 年资料编制的短历时暴雨强度公式；");
 const QString repealedAdvice[] = {QStringLiteral("由于该计算公式已废止，计算结果仅供参考。"),
                                   QStringLiteral("需采用重现期区间暴雨强度公式模块重新计算。")};
@@ -172,7 +173,7 @@ TEST(TotalFormulaRows, WarnOrStaySilentOnValuesTheFormulaCannotTake)
         if (c.outcome == Silent)
             EXPECT_TRUE(rows.isEmpty()) << rows.join(u'|').toStdString();
         else
-            EXPECT_EQ(rows, warningRows);
+            EXPECT_EQ(rows, verifyAndRetypeRows);
     }
 }
 
@@ -327,7 +328,7 @@ TEST(Form10, APresetWritesBoxByBoxAndTheCustomEntryEmptiesThemKeepingTheLogBase)
     });
 
     h.pick(QStringLiteral("Combo2"), 13);
-    const QString warning = QStringLiteral("请核实参数后重新输入。");
+    const QString warning = message::verifyAndRetype;
     EXPECT_EQ(steps, QStringList({QStringLiteral("Text1:") + warning, QStringLiteral("Text2:") + warning,
                                   QStringLiteral("Text5:") + warning,
                                   // Still lg here: the log base comes after the four boxes.
@@ -347,14 +348,14 @@ TEST(Form10, APresetWritesBoxByBoxAndTheCustomEntryEmptiesThemKeepingTheLogBase)
         EXPECT_TRUE(control->isEnabled()) << name;
         EXPECT_EQ(inputBackground(control), systemColour(SystemColour::WindowBackground)) << name;
     }
-    EXPECT_EQ(h.rows(), warningRows);
+    EXPECT_EQ(h.rows(), verifyAndRetypeRows);
 }
 
 TEST(Form10, ALogBaseClickWarnsAboutHintsAndEndsTheDurationWithASemicolonUntilTheNextEdit)
 {
     PageHarness h(QStringLiteral("Form10"));
     h.pick(QStringLiteral("Combo1"), 1);
-    EXPECT_EQ(h.rows(), warningRows);
+    EXPECT_EQ(h.rows(), verifyAndRetypeRows);
     h.type(QStringLiteral("Text1"), QStringLiteral("1000"));
     EXPECT_TRUE(h.rows().isEmpty());
 
@@ -373,6 +374,19 @@ TEST(Form10, ALogBaseClickWarnsAboutHintsAndEndsTheDurationWithASemicolonUntilTh
 
     h.clickRow(0);
     EXPECT_EQ(h.desktop().clipboard, clipboardText(h.rows()));
+}
+
+TEST(Form10, EveryBoxAndTheLogBaseRecompute)
+{
+    PageHarness h(QStringLiteral("Form10"));
+    for (const auto& [box, text] : {std::pair{"Text1", "1000"}, {"Text2", "0.5"}, {"Text5", "10"}, {"Text6", "0.7"},
+                                    {"Text3", "10"}, {"Text4", "20"}})
+        h.write(QString::fromLatin1(box), QString::fromLatin1(text));
+    const QString unknown = QStringLiteral("不详"), p = QStringLiteral("10"), t = QStringLiteral("20"),
+                  q = QStringLiteral("138.710");
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6"},
+                                    intensityRows(unknown, {}, p, t, q));
+    test::expectEachReentryRewrites(h, {"Combo1"}, intensityRows(unknown, {}, p, t, q, TotalFormulaTrigger::LogBase));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "pageharness.h"
 #include "resultlist.h"
 #include "stormwater/firstflush.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -12,6 +13,7 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::warningRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form11_test {
@@ -62,7 +64,7 @@ TEST(FirstFlushRows, ComputeTheVolumeOfAcceptedDepthsUnderEachRule)
         if (c.volume)
             EXPECT_EQ(rows, volumeRows(c.rule, area, depth, QString::fromLatin1(c.volume)));
         else
-            EXPECT_EQ(rows, QStringList({QStringLiteral("〔警告〕"), firstFlushRules[c.rule].depthMessage.toString()}));
+            EXPECT_EQ(rows, warningRows({firstFlushRules[c.rule].depthMessage.toString()}));
     }
 }
 
@@ -95,7 +97,7 @@ TEST(FirstFlushRows, WarnWithTheRulesOwnTexts)
         SCOPED_TRACE((QString::number(c.rule) + u'|' + area + u'|' + depth).toStdString());
         QStringList expected;
         if (!c.messages.isEmpty())
-            expected = QStringList{QStringLiteral("〔警告〕")} + c.messages;
+            expected = warningRows(c.messages);
         EXPECT_EQ(rowsOf(c.rule, area, depth), expected);
     }
 }

@@ -7,6 +7,7 @@
 #include "qtprinters.h"
 #include "stormwater/intervalformula.h"
 #include "systemcolour.h"
+#include "warningrows.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,6 +18,7 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::warningRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form12_test {
@@ -29,8 +31,6 @@ const QString periodMessage = QStringLiteral("暴雨重现期（P）应 ≥1 年
 const QString precisionNote = QStringLiteral("\r\n\r\n2、计算结果保留 3 位小数。");
 const QString guangzhouNote =
     QStringLiteral("1、根据《广州市暴雨强度公式编制与设计暴雨雨型研究技术报告简本》（2022 年 12 月）编制，采用短历时重现期区间暴雨强度公式。");
-
-QStringList warning(const QStringList& messages) { return QStringList{QStringLiteral("〔警告〕")} + messages; }
 
 // What the list shows for a complete computation.
 QStringList intensityRows(int position, const QString& p, const QString& t, const QString& a, const QString& b,
@@ -201,31 +201,31 @@ TEST(IntervalFormulaRows, WarnAboutDurationsAndPeriodsOutsideTheFormulasAndStayS
         {0, u"abc", u"60", {}},
         {0, u"2", u"1e999", {}},
         // The duration: whole minutes from 1 to the region's limit.
-        {0, u"2", u"0", warning({duration200})},
-        {0, u"2", u"-5", warning({duration200})},
-        {0, u"2", u"60.5", warning({duration200})},
-        {0, u"2", u"201", warning({duration200})},
+        {0, u"2", u"0", warningRows({duration200})},
+        {0, u"2", u"-5", warningRows({duration200})},
+        {0, u"2", u"60.5", warningRows({duration200})},
+        {0, u"2", u"201", warningRows({duration200})},
         {0, u"2", u"60.0", computed},
         {15, u"2", u"200", computed},
-        {16, u"2", u"181", warning({duration180})},
-        {16, u"2", u"200", warning({duration180})},
+        {16, u"2", u"181", warningRows({duration180})},
+        {16, u"2", u"200", warningRows({duration180})},
         {16, u"2", u"180", computed},
-        {19, u"2", u"181", warning({duration180})},
+        {19, u"2", u"181", warningRows({duration180})},
         {20, u"2", u"200", computed},
-        {24, u"2", u"201", warning({duration200})},
-        {25, u"2", u"181", warning({duration180})},
-        {28, u"2", u"181", warning({duration180})},
+        {24, u"2", u"201", warningRows({duration200})},
+        {25, u"2", u"181", warningRows({duration180})},
+        {28, u"2", u"181", warningRows({duration180})},
         // The period: 1 to 100 years, fractions allowed.
-        {0, u"0.5", u"60", warning({periodMessage})},
-        {0, u"0.999", u"60", warning({periodMessage})},
-        {0, u"100.001", u"60", warning({periodMessage})},
-        {0, u"-1", u"60", warning({periodMessage})},
+        {0, u"0.5", u"60", warningRows({periodMessage})},
+        {0, u"0.999", u"60", warningRows({periodMessage})},
+        {0, u"100.001", u"60", warningRows({periodMessage})},
+        {0, u"-1", u"60", warningRows({periodMessage})},
         {0, u"1", u"60", computed},
         {0, u"100", u"60", computed},
         {0, u"2.5", u"60", computed},
         // The period's message after the duration's when both fail.
-        {0, u"150", u"0", warning({duration200, periodMessage})},
-        {16, u"0", u"2.5", warning({duration180, periodMessage})},
+        {0, u"150", u"0", warningRows({duration200, periodMessage})},
+        {16, u"0", u"2.5", warningRows({duration180, periodMessage})},
     };
     for (const Case& c : cases) {
         const QString p = QString::fromUtf16(c.p);
@@ -328,7 +328,7 @@ TEST(Form12, AReturnPeriodFillsTheParametersAndTheDurationComputesOnceItIsANumbe
     h.clickRow(2);
     EXPECT_EQ(h.desktop().clipboard, clipboardText(expected));
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
     EXPECT_EQ(h.desktop().messages[0].title, u"提示");
 }
 
@@ -340,13 +340,13 @@ TEST(Form12, PeriodsOutsideBothIntervalsKeepTheParametersAndNoNumberEmptiesThem)
     h.write(QStringLiteral("Text5"), QStringLiteral("2"));
     h.write(QStringLiteral("Text5"), QStringLiteral("0.5"));
     EXPECT_EQ(parameterTexts(h), yuexiuAt2);
-    EXPECT_EQ(h.rows(), warning({periodMessage}));
+    EXPECT_EQ(h.rows(), warningRows({periodMessage}));
 
     // A new region keeps the stale values too, while its notes change.
     h.pick(QStringLiteral("Combo1"), 16);
     EXPECT_EQ(parameterTexts(h), yuexiuAt2);
     EXPECT_TRUE(h.control<NotesPanel>(QStringLiteral("Label6"))->notes().startsWith(u"1、根据《东莞市"));
-    EXPECT_EQ(h.rows(), warning({periodMessage}));
+    EXPECT_EQ(h.rows(), warningRows({periodMessage}));
     h.write(QStringLiteral("Text5"), QStringLiteral("150"));
     EXPECT_EQ(parameterTexts(h), yuexiuAt2);
 
@@ -384,7 +384,7 @@ TEST(Form12, ARegionPickWritesTheNewParametersBeforeItRecomputes)
     EXPECT_EQ(QApplication::focusWidget(), h.control(QStringLiteral("Combo1")));
 
     h.write(QStringLiteral("Text2"), QStringLiteral("181"));
-    EXPECT_EQ(h.rows(), warning({duration180}));
+    EXPECT_EQ(h.rows(), warningRows({duration180}));
     h.pick(QStringLiteral("Combo1"), 15);
     EXPECT_EQ(h.rows().value(1), u"所属地区：广东 - 江门市区；");
     h.pick(QStringLiteral("Combo1"), 12);

@@ -2,6 +2,7 @@
 #include "pageharness.h"
 #include "qtprinters.h"
 #include "resultlist.h"
+#include "warningrows.h"
 #include "water/sewagefactor.h"
 
 #include <QApplication>
@@ -11,13 +12,12 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeRows;
 using namespace Qt::StringLiterals;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form19_test {
 namespace {
-
-const QStringList warningRows = {u"〔警告〕"_s, u"请核实参数后重新输入。"_s};
 
 QStringList rowsFor(const QString& use, const QString& staff, const QString& days)
 {
@@ -80,7 +80,7 @@ TEST(SewageFactorRows, WarnOfAnyBadFigureAndStayEmptyWhileABoxIsEmpty)
     };
     for (const Case& c : warned) {
         SCOPED_TRACE((c.use + u'|' + c.staff + u'|' + c.days).toStdString());
-        EXPECT_EQ(rowsFor(c.use, c.staff, c.days), warningRows);
+        EXPECT_EQ(rowsFor(c.use, c.staff, c.days), verifyAndRetypeRows);
     }
     EXPECT_TRUE(rowsFor(QString(), u"2"_s, u"250"_s).isEmpty());
     EXPECT_TRUE(rowsFor(u"x"_s, QString(), u"250"_s).isEmpty());
@@ -106,12 +106,14 @@ TEST(Form19, OpensEmptyWithItsNotesAndFollowsEveryEdit)
     EXPECT_TRUE(h.rows().isEmpty());
     h.type(u"Text3"_s, u"250"_s);
     EXPECT_EQ(h.rows(), expectedRows(u"100"_s, u"2"_s, u"250"_s, u"200.0"_s, u"0.85"_s));
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3"},
+                                    expectedRows(u"100"_s, u"2"_s, u"250"_s, u"200.0"_s, u"0.85"_s));
     h.clickRow(6);
     EXPECT_EQ(h.desktop().clipboard, clipboardText(h.rows()));
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
     h.type(u"Text3"_s, u".5"_s);
-    EXPECT_EQ(h.rows(), warningRows);
+    EXPECT_EQ(h.rows(), verifyAndRetypeRows);
     h.write(u"Text2"_s, QString());
     EXPECT_TRUE(h.rows().isEmpty());
 }

@@ -1,6 +1,7 @@
 #include "notespanel.h"
 #include "pageharness.h"
 #include "resultlist.h"
+#include "warningrows.h"
 #include "water/reuserate.h"
 
 #include <QApplication>
@@ -11,12 +12,11 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form33_test {
 namespace {
-
-const QString warningRows[] = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
 
 QStringList expectedRows(const QString& treated, const QString& discharged, const QString& result)
 {
@@ -70,7 +70,7 @@ TEST(ReuseRateRows, FollowTheCasesOfTheRate)
                            QStringLiteral("m3")})
                 .rows();
         if (!c.result)
-            EXPECT_EQ(rows, QStringList(std::begin(warningRows), std::end(warningRows)));
+            EXPECT_EQ(rows, verifyAndRetypeRows);
         else if (*c.result == '\0')
             EXPECT_TRUE(rows.isEmpty());
         else
@@ -99,7 +99,7 @@ TEST(Form33, FollowsTheTypingKeyByKey)
     h.type(QStringLiteral("Text1"), QStringLiteral("3"));
     EXPECT_TRUE(h.rows().isEmpty());
     h.type(QStringLiteral("Text2"), QStringLiteral("-"));
-    EXPECT_EQ(h.rows(), QStringList(std::begin(warningRows), std::end(warningRows)));
+    EXPECT_EQ(h.rows(), verifyAndRetypeRows);
     QTest::keyClick(h.box(QStringLiteral("Text2")), Qt::Key_Backspace);
     EXPECT_TRUE(h.rows().isEmpty());
     h.type(QStringLiteral("Text2"), QStringLiteral("1"));
@@ -118,7 +118,7 @@ TEST(Form33, ClickingARowCopiesEveryRowAndConfirms)
                                             "〔核算结果〕\r\n废水回用率：66.67 % 。\r\n");
     EXPECT_EQ(h.desktop().clipboard, expected);
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
     EXPECT_EQ(h.desktop().messages[0].title, u"提示");
 
     // Each copy builds the text anew; each move of the selection copies again.

@@ -371,8 +371,9 @@ TEST(Form37, FollowsTheTypingAndKeepsTheListForAnotherKindLetter)
     PageHarness h(QStringLiteral("Form37"));
     h.type(QStringLiteral("Text1"), QStringLiteral("ahd0105"));
     const QStringList newJie = rowsFor(QStringLiteral("AHD0105"));
-    EXPECT_EQ(h.rows(), newJie);
+    ASSERT_EQ(h.rows(), newJie);
     EXPECT_EQ(h.rows()[1], u"编码：AHD010500000000");
+    test::expectEachReentryRewrites(h, {"Text1"}, newJie);
     // Another kind letter changes nothing, typed or pasted.
     h.write(QStringLiteral("Text1"), QStringLiteral("X12"));
     EXPECT_EQ(h.rows(), newJie);

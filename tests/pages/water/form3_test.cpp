@@ -5,6 +5,7 @@
 #include "pageharness.h"
 #include "qtprinters.h"
 #include "resultlist.h"
+#include "warningrows.h"
 #include "water/coolingwater.h"
 
 #include "numbers.h"
@@ -20,6 +21,7 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::warningRows;
 using namespace Qt::StringLiterals;
 
 // Named after the file, so that its local names stay apart in a unity batch.
@@ -32,8 +34,8 @@ const QString temperatureMessage = u"进塔大气温度取值应 ≥-10 ℃，�
 const QString differenceMessage = u"核实进出塔水温差后重新输入。"_s;
 const QString flowMessage = u"核实循环冷却水量后重新输入。"_s;
 const QString ratioMessage = u"开式系统的浓缩系数不应 ＜3，核实后重新输入。"_s;
-const QStringList blowDownWarning = {QString(), u"〔警告〕"_s, u"排污水量小于等于 0 m3/h；"_s,
-                                     u"请核实冷却塔设计参数。"_s};
+const QStringList blowDownWarning =
+    QStringList{QString()} + warningRows({u"排污水量小于等于 0 m3/h；"_s, u"请核实冷却塔设计参数。"_s});
 
 struct Open {
     const char16_t* t;
@@ -72,8 +74,6 @@ QStringList openResult(const QString& t, const QString& k, const QString& dt, co
             u"风吹损失水量："_s + flows[2] + u" m3/h ；"_s,
             u"排污水量："_s + flows[3] + u" m3/h 。"_s};
 }
-
-QStringList warning(const QStringList& messages) { return QStringList{u"〔警告〕"_s} + messages; }
 
 QStringList closedResult(const QString& q, const QString& makeUp)
 {
@@ -143,18 +143,18 @@ TEST(OpenCoolingWaterRows, CascadeTheWarningsToTheFirstCheckThatPasses)
     const Case cases[] = {
         {{u"", u"10", u"1000", u"5"}, {}},
         {{u"25", u"10", u"1000", u""}, {}},
-        {{u"-10.5", u"10", u"1000", u"5"}, warning({temperatureMessage})},
-        {{u"40.5", u"10", u"1000", u"5"}, warning({temperatureMessage})},
-        {{u"abc", u"10", u"1000", u"5"}, warning({temperatureMessage})},
-        {{u"25", u"0", u"1000", u"5"}, warning({differenceMessage})},
-        {{u"25", u"10", u"0", u"5"}, warning({flowMessage})},
-        {{u"25", u"10", u"1000", u"2.99"}, warning({ratioMessage})},
-        {{u"25", u"10", u"1000", u"2"}, warning({ratioMessage})},
+        {{u"-10.5", u"10", u"1000", u"5"}, warningRows({temperatureMessage})},
+        {{u"40.5", u"10", u"1000", u"5"}, warningRows({temperatureMessage})},
+        {{u"abc", u"10", u"1000", u"5"}, warningRows({temperatureMessage})},
+        {{u"25", u"0", u"1000", u"5"}, warningRows({differenceMessage})},
+        {{u"25", u"10", u"0", u"5"}, warningRows({flowMessage})},
+        {{u"25", u"10", u"1000", u"2.99"}, warningRows({ratioMessage})},
+        {{u"25", u"10", u"1000", u"2"}, warningRows({ratioMessage})},
         // The ratio fails too, but the passing flow ends the chain.
-        {{u"50", u"0", u"100", u"2"}, warning({temperatureMessage, differenceMessage})},
-        {{u"25", u"-1", u"x", u"5"}, warning({differenceMessage, flowMessage})},
-        {{u"50", u"10", u"0", u"2"}, warning({temperatureMessage})},
-        {{u"50", u"0", u"0", u"2"}, warning({temperatureMessage, differenceMessage, flowMessage, ratioMessage})},
+        {{u"50", u"0", u"100", u"2"}, warningRows({temperatureMessage, differenceMessage})},
+        {{u"25", u"-1", u"x", u"5"}, warningRows({differenceMessage, flowMessage})},
+        {{u"50", u"10", u"0", u"2"}, warningRows({temperatureMessage})},
+        {{u"50", u"0", u"0", u"2"}, warningRows({temperatureMessage, differenceMessage, flowMessage, ratioMessage})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((QString::fromUtf16(c.in.t) + u'|' + QString::fromUtf16(c.in.dt) + u'|' +
@@ -170,7 +170,7 @@ TEST(OpenCoolingWaterRows, CascadeTheWarningsToTheFirstCheckThatPasses)
 
 TEST(OpenCoolingWaterRows, NameTheUnboundedInputsWhenAFlowOverflows)
 {
-    const QStringList overflow = warning({differenceMessage, flowMessage});
+    const QStringList overflow = warningRows({differenceMessage, flowMessage});
     EXPECT_EQ(openRows({u"25", u"1e200", u"1e200", u"5"}), overflow);
     EXPECT_EQ(openRows({u"25", u"10", u"1e308", u"1e10"}), overflow);
     EXPECT_EQ(openRows({u"25", u"1e306", u"1e10", u"5"}), overflow);
@@ -202,7 +202,7 @@ TEST(ClosedCoolingWaterRows, WriteAThousandthOfTheFlowOrWarn)
     EXPECT_EQ(closedCoolingWaterRows(u"1,500.0").rows(), closedResult(u"1500"_s, u"1.500"_s));
     for (const char16_t* text : {u"", u"0", u"-5", u"abc", u" "}) {
         SCOPED_TRACE(QString::fromUtf16(text).toStdString());
-        EXPECT_EQ(closedCoolingWaterRows(QString::fromUtf16(text)).rows(), warning({flowMessage}));
+        EXPECT_EQ(closedCoolingWaterRows(QString::fromUtf16(text)).rows(), warningRows({flowMessage}));
     }
 }
 
@@ -243,24 +243,26 @@ TEST_F(Form3Page, OpensInOpenModeWithTheRatioOfTheFirstKind)
 TEST_F(Form3Page, ComputesAsTypedAndResetsTheRatioByKind)
 {
     typeExample();
-    EXPECT_EQ(h.rows(), openResult(u"25"_s, u"0.00145"_s, u"10"_s, u"1000"_s, indirect, u"5"_s, u"机械通风"_s, u"0.10%"_s,
-                                   {u"18.125"_s, u"14.500"_s, u"1.000"_s, u"2.625"_s}));
+    const QStringList example = openResult(u"25"_s, u"0.00145"_s, u"10"_s, u"1000"_s, indirect, u"5"_s, u"机械通风"_s,
+                                           u"0.10%"_s, {u"18.125"_s, u"14.500"_s, u"1.000"_s, u"2.625"_s});
+    EXPECT_EQ(h.rows(), example);
+    test::expectEachReentryRewrites(h, {"Text1", "Text2", "Text3", "Text4", "Combo2"}, example);
     h.pick(u"Combo2"_s, 1);
-    EXPECT_EQ(h.rows()[8], u"冷却塔通风方式：自然通风；");
-    EXPECT_EQ(h.rows()[9], u"风吹损失率：0.05% 。");
+    EXPECT_EQ(h.rows().value(8), u"冷却塔通风方式：自然通风；");
+    EXPECT_EQ(h.rows().value(9), u"风吹损失率：0.05% 。");
 
     h.type(u"Text4"_s, u"0"_s);
     EXPECT_EQ(text(u"Text4"_s), u"50");
     h.pick(u"Combo1"_s, 1);
     EXPECT_EQ(text(u"Text4"_s), u"3");
-    EXPECT_EQ(h.rows()[7], direct + u"：3 ；"_s);
+    EXPECT_EQ(h.rows().value(7), direct + u"：3 ；"_s);
     h.type(u"Text4"_s, u".5"_s);
     // Picking the kind again replaces a typed ratio.
     h.pick(u"Combo1"_s, 1);
     EXPECT_EQ(text(u"Text4"_s), u"3");
     h.pick(u"Combo1"_s, 0);
     EXPECT_EQ(text(u"Text4"_s), u"5");
-    EXPECT_EQ(h.rows()[7], indirect + u"：5 ；"_s);
+    EXPECT_EQ(h.rows().value(7), indirect + u"：5 ；"_s);
 }
 
 TEST_F(Form3Page, ClosedModeHidesTheOpenInputsAndWarnsOfTheEmptiedFlow)
@@ -268,7 +270,7 @@ TEST_F(Form3Page, ClosedModeHidesTheOpenInputsAndWarnsOfTheEmptiedFlow)
     typeExample();
     h.type(u"Text4"_s, u".0"_s);
     QTest::mouseClick(option(u"Option2"_s), Qt::LeftButton);
-    EXPECT_EQ(h.rows(), warning({flowMessage}));
+    EXPECT_EQ(h.rows(), warningRows({flowMessage}));
     EXPECT_EQ(text(u"Text1"_s), u"");
     EXPECT_EQ(h.control<Frame>(u"Frame2"_s)->title(), u"闭式系统冷却水补充水量计算");
     EXPECT_EQ(h.control<QLabel>(u"Label1"_s)->text(), u"循环冷却水量（m3/h）");
@@ -284,7 +286,7 @@ TEST_F(Form3Page, ClosedModeHidesTheOpenInputsAndWarnsOfTheEmptiedFlow)
     h.type(u"Text1"_s, u"1500"_s);
     EXPECT_EQ(h.rows(), closedResult(u"1500"_s, u"1.500"_s));
     h.write(u"Text1"_s, u"-5"_s);
-    EXPECT_EQ(h.rows(), warning({flowMessage}));
+    EXPECT_EQ(h.rows(), warningRows({flowMessage}));
     // Hidden, the open boxes kept their texts until the open mode comes back.
     EXPECT_EQ(text(u"Text2"_s), u"10");
     EXPECT_EQ(text(u"Text4"_s), u"5.0");
@@ -305,7 +307,7 @@ TEST_F(Form3Page, ClosedModeOverAnEmptyBoxLeavesTheListEmpty)
     QTest::mouseClick(option(u"Option2"_s), Qt::LeftButton);
     EXPECT_TRUE(h.rows().isEmpty());
     h.type(u"Text1"_s, u"x"_s);
-    EXPECT_EQ(h.rows(), warning({flowMessage}));
+    EXPECT_EQ(h.rows(), warningRows({flowMessage}));
 }
 
 TEST_F(Form3Page, ClickingARowCopiesEveryRow)
@@ -315,7 +317,7 @@ TEST_F(Form3Page, ClickingARowCopiesEveryRow)
     h.clickRow(0);
     EXPECT_EQ(h.desktop().clipboard, clipboardText(closedResult(u"1500"_s, u"1.500"_s)));
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
 }
 
 } // namespace

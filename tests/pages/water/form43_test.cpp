@@ -6,6 +6,7 @@
 #include "qtprinters.h"
 #include "resultlist.h"
 #include "systemcolour.h"
+#include "warningrows.h"
 #include "water/waterqualityindex.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@
 
 using namespace vellacor;
 using vellacor::test::PageHarness;
+using vellacor::test::verifyAndRetypeRows;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace form43_test {
@@ -213,11 +215,10 @@ TEST(Form43, ClickingTheEmptyResultsListCopiesAnEmptyText)
     Q_EMIT h.control<ResultList>(QStringLiteral("List1"))->clicked();
     EXPECT_EQ(h.desktop().clipboardWrites, QStringList{QString()});
     ASSERT_EQ(h.desktop().messages.size(), 1);
-    EXPECT_EQ(h.desktop().messages[0].text, u"核算结果已经复制至剪贴板。");
+    EXPECT_EQ(h.desktop().messages[0].text, message::copyConfirmation);
     EXPECT_EQ(h.desktop().messages[0].title, u"提示");
 }
 
-const QStringList warningRows = {QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
 const QString locationNames[] = {u"河流"_qs, u"盐度较高的湖泊、水库"_qs, u"入海河口"_qs, u"近岸海域"_qs};
 
 QString className(int location, int standard)
@@ -337,7 +338,7 @@ TEST(Form43, TypingTheMeasuredDissolvedOxygenJudgesItAgainstTheClass)
         h.write(QStringLiteral("Text3"), salinity);
         h.type(QStringLiteral("Text1"), measured);
         if (!c.saturated)
-            EXPECT_EQ(h.rows(), warningRows);
+            EXPECT_EQ(h.rows(), verifyAndRetypeRows);
         else if (*c.saturated == '\0')
             EXPECT_TRUE(h.rows().isEmpty());
         else
@@ -409,7 +410,7 @@ TEST(Form43, TypingTheMeasuredPHJudgesItAgainstTheClass)
         h.type(QStringLiteral("Text1"), measured);
         const WaterQualityLimits& limits = waterQualityClasses(c.location)[c.standard].limits;
         if (!c.index)
-            EXPECT_EQ(h.rows(), warningRows);
+            EXPECT_EQ(h.rows(), verifyAndRetypeRows);
         else if (*c.index == '\0')
             EXPECT_TRUE(h.rows().isEmpty());
         else
@@ -551,14 +552,14 @@ TEST(WaterQualityIndexRows, WarnAloneWithoutAFiniteIndexOrSaturationInEveryWordi
                                  WaterQualityEntry::SalineDissolvedOxygenIndex}) {
             input.location = 2;
             input.salinityText = u"200"_qs;
-            EXPECT_EQ(waterQualityIndexRows(input, entry, wording).rows(), warningRows);
+            EXPECT_EQ(waterQualityIndexRows(input, entry, wording).rows(), verifyAndRetypeRows);
             // A saturation of exactly the limit 5 at 62 ℃, with a DO above it.
             input.location = 0;
             input.limits = surfaceWaterClasses[2].limits;
             input.temperatureText = u"62"_qs;
             input.measuredText = u"6"_qs;
             if (entry != WaterQualityEntry::SalineDissolvedOxygenIndex) {
-                EXPECT_EQ(waterQualityIndexRows(input, entry, wording).rows(), warningRows);
+                EXPECT_EQ(waterQualityIndexRows(input, entry, wording).rows(), verifyAndRetypeRows);
             }
             input.limits = surfaceWaterClasses[0].limits;
             input.temperatureText = u"20"_qs;
@@ -569,7 +570,7 @@ TEST(WaterQualityIndexRows, WarnAloneWithoutAFiniteIndexOrSaturationInEveryWordi
     ASSERT_GT(parseValue(u"1e-320"), 0);
     input.location = 0;
     input.measuredText = u"1e-320"_qs;
-    EXPECT_EQ(waterQualityIndexRows(input, WaterQualityEntry::WaterQualityIndex).rows(), warningRows);
+    EXPECT_EQ(waterQualityIndexRows(input, WaterQualityEntry::WaterQualityIndex).rows(), verifyAndRetypeRows);
 }
 
 } // namespace
