@@ -258,9 +258,9 @@ void Form45::recomputeTheoreticalFlueGasVolume()
         recomputeGasFuelFlueGasVolume();
 }
 
-FlueGasInputBox Form45::inputBox(std::size_t row, bool withUnit) const
+LabeledBox Form45::inputBox(std::size_t row, bool withUnit) const
 {
-    return {rowLabels_[2 * row]->text(), boxes_[row]->text(), withUnit ? rowLabels_[2 * row + 1]->text() : QString()};
+    return labeledBox(rowLabels_[2 * row], boxes_[row], withUnit ? rowLabels_[2 * row + 1] : nullptr);
 }
 
 void Form45::recomputeSolidFuelFlueGasVolume()

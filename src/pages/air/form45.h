@@ -7,7 +7,7 @@
 namespace vellacor {
 
 class EntryList;
-struct FlueGasInputBox;
+struct LabeledBox;
 struct TheoreticalFlueGas;
 
 // 工业锅炉基准烟气量: the reference flue-gas volume of an industrial boiler
@@ -41,7 +41,7 @@ private:
     void recomputeFlueGasVolume(bool heatValueChanged);
     void recomputeTheoreticalFlueGasVolume();
     // Text<row + 1> with its caption, and its unit where it has one.
-    FlueGasInputBox inputBox(std::size_t row, bool withUnit) const;
+    LabeledBox inputBox(std::size_t row, bool withUnit) const;
     // Keeps the volumes of a valid run, then shows its rows.
     void recomputeSolidFuelFlueGasVolume();
     void recomputeGasFuelFlueGasVolume();
