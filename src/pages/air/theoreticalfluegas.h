@@ -78,8 +78,8 @@ HydrocarbonSums hydrocarbonSums(const QStringList& lines);
 // the rest after it, " ；".
 QString hydrocarbonEchoLine(QStringView line);
 
-// What a valid theoretical run shows and the volumes the page keeps from it;
-// no rows and no volumes for a run that fails.
+// What a valid theoretical run shows and the volumes it finds; no rows and
+// no volumes for a run that fails.
 struct TheoreticalFlueGas {
     ResultRows rows;
     std::optional<FlueGasVolumes> volumes;
