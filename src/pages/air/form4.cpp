@@ -2,7 +2,7 @@
 
 #include "gasboiler.h"
 #include "pagecontrols.h"
-#include "ratedoutput.h"
+#include "ratedoutputconversion.h"
 
 namespace vellacor {
 

@@ -2,7 +2,7 @@
 
 #include "dieselboiler.h"
 #include "pagecontrols.h"
-#include "ratedoutput.h"
+#include "ratedoutputconversion.h"
 
 namespace vellacor {
 
