@@ -24,10 +24,11 @@ const QString distanceMessage = QStringLiteral("请核实预测点与面声源�
 
 QStringList rowsFor(const char* b, const char* a, const char* r, const char* level)
 {
-    return areaSourceRows({{QStringLiteral("面声源长边 b 的长度："), QString::fromUtf8(b), QStringLiteral("m")},
-                           {QStringLiteral("面声源短边 a 的长度："), QString::fromUtf8(a), QStringLiteral("m")},
-                           {QStringLiteral("预测点与声源中心的距离："), QString::fromUtf8(r), QStringLiteral("m")},
-                           {QStringLiteral("面声源声压级："), QString::fromUtf8(level), QStringLiteral("dB")}})
+    return areaSourceRows(
+               {.longSide = {QStringLiteral("面声源长边 b 的长度："), QString::fromUtf8(b), QStringLiteral("m")},
+                .shortSide = {QStringLiteral("面声源短边 a 的长度："), QString::fromUtf8(a), QStringLiteral("m")},
+                .distance = {QStringLiteral("预测点与声源中心的距离："), QString::fromUtf8(r), QStringLiteral("m")},
+                .level = {QStringLiteral("面声源声压级："), QString::fromUtf8(level), QStringLiteral("dB")}})
         .rows();
 }
 
