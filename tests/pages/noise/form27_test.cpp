@@ -120,6 +120,8 @@ TEST(Form27, OpensWithItsPictureNotesAndTheCaretInTheLongSide)
 
     for (const auto& [box, text] : {std::pair{"Text1", "20"}, {"Text2", "10"}, {"Text3", "5"}, {"Text4", "80"}})
         h.type(QString::fromLatin1(box), QString::fromLatin1(text));
+    // The echo takes each box with its own caption and unit from the page.
+    EXPECT_EQ(h.rows(), rowsFor("20", "10", "5", "80"));
     EXPECT_EQ(h.rows().value(12), u"预测点声压级：78.0 dB 。");
     h.clickRow(0);
     EXPECT_EQ(h.desktop().clipboard, h.rows().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
