@@ -33,12 +33,12 @@ for config in "${configs[@]}"; do
   start=$SECONDS
   cmake --build "$build" -j "$jobs" >/dev/null
   wall=$((SECONDS - start))
-  # The page library and the page groups' test programs (compiled and linked)
+  # The page libraries and the page groups' test programs (compiled and linked)
   # count as the pages'; the framework, the shell and the other tests as the
   # fixed part.
   awk -v config="$config" -v pages="$pages" -v wall="$wall" -v jobs="$jobs" '
     { cpu = $1 + $2; out = $3 }
-    out ~ /vellacor_pages\.dir\// { page += cpu; next }
+    out ~ /vellacor_page(s|rows)\.dir\// { page += cpu; next }
     match(out, /CMakeFiles\/[a-z_]+_tests\.dir\//) {
       if (substr(out, RSTART, RLENGTH) !~ /\/(framework|sweep|shell)_tests\.dir/) { page += cpu; next }
     }

@@ -10,7 +10,7 @@
 
 namespace vellacor {
 
-void setInputEnabled(QWidget* input, bool on, std::initializer_list<QWidget*> labels,
+void setInputEnabled(QWidget* input, bool on, const QList<QWidget*>& labels,
                      std::initializer_list<LineShape*> lines, QColor tint)
 {
     setInputBackground(input, on ? (tint.isValid() ? tint : systemColour(SystemColour::WindowBackground))
@@ -78,9 +78,9 @@ void openInExplorerOrWarn(Desktop& desktop, const QString& address)
         warnAddressNotOpened(desktop, address);
 }
 
-QString echoLine(const QLabel* caption, const QLineEdit* box, const QLabel* unit, End end, UnitGap gap)
+LabeledBox labeledBox(const QLabel* caption, const QLineEdit* box, const QLabel* unit)
 {
-    return labeledValueLine(caption->text(), box->text(), unit ? unit->text() : QString(), end, gap);
+    return {.caption = caption->text(), .text = box->text(), .unit = unit ? unit->text() : QString()};
 }
 
 } // namespace vellacor

@@ -2,9 +2,11 @@
 
 // Small operations the pages share on their controls.
 
+#include "labeledbox.h"
 #include "resultrows.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -24,7 +26,7 @@ class LineShape;
 // page's tint) when on, in the menu colour when off; its labels enabled or
 // disabled with it; the bracket lines of its group in the window-text or the
 // button-shadow colour. Its text never changes.
-void setInputEnabled(QWidget* input, bool on, std::initializer_list<QWidget*> labels = {},
+void setInputEnabled(QWidget* input, bool on, const QList<QWidget*>& labels = {},
                      std::initializer_list<LineShape*> lines = {}, QColor tint = QColor());
 
 // The background of an input or of a line the page writes, in every state;
@@ -53,8 +55,8 @@ void copyResultsToClipboard(Desktop& desktop, const QStringList& rows,
 void openWebLinkOrWarn(Desktop& desktop, const QString& address);
 void openInExplorerOrWarn(Desktop& desktop, const QString& address);
 
-// An echo row from the labels and the box beside them.
-QString echoLine(const QLabel* caption, const QLineEdit* box, const QLabel* unit, End end,
-                 UnitGap gap = UnitGap::Blank);
+// What a page shows of a box when a row is written: the texts of its caption
+// label, of the box and of its unit label (none without one).
+LabeledBox labeledBox(const QLabel* caption, const QLineEdit* box, const QLabel* unit);
 
 } // namespace vellacor

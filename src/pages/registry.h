@@ -27,8 +27,11 @@ struct PageInfo {
 template <class Page>
 PageInfo pageInfo(RowGrammarAllowances rowAllowances = {})
 {
-    return {Page::windowName, Page::caption, Page::menuControl,
-            [](Desktop& desktop) -> CalculatorPage* { return new Page(desktop); }, rowAllowances};
+    return {.windowName = Page::windowName,
+            .caption = Page::caption,
+            .menuControl = Page::menuControl,
+            .create = [](Desktop& desktop) -> CalculatorPage* { return new Page(desktop); },
+            .rowAllowances = rowAllowances};
 }
 
 // The pages in a known order. The menus, the tests and the benchmarks all

@@ -260,8 +260,12 @@ void plant(CalculatorPage& page, Planted fault)
     auto* product = new QLabel(&page);
     product->setObjectName(QStringLiteral("Label6"));
     auto label = [&page](const char* name) { return PageHarness::findControl<QLabel>(page, QString::fromLatin1(name)); };
-    const ReuseRateInput captions{label("Label1")->text(), {}, label("Label2")->text(),
-                                  label("Label3")->text(), {}, label("Label4")->text()};
+    const ReuseRateInput captions{.treatedCaption = label("Label1")->text(),
+                                  .treatedText = {},
+                                  .treatedUnit = label("Label2")->text(),
+                                  .dischargedCaption = label("Label3")->text(),
+                                  .dischargedText = {},
+                                  .dischargedUnit = label("Label4")->text()};
     auto afterRecompute = [=] {
         const bool numeric = isNumericText(treated->text()) && isNumericText(discharged->text());
         const double t = parseValue(treated->text());

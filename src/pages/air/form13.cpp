@@ -107,7 +107,10 @@ void Form13::carbonContentFromHeatValue(HeatValueBox changed)
     // Emptying the carbon content runs the emission step, which stops on it.
     Text3->setText(QString());
     const DerivedCarbonContent derived =
-        deriveCarbonContent({changed, Text2->text(), Text5->text(), Label5->text()});
+        deriveCarbonContent({.changed = changed,
+                             .heatValueText = Text2->text(),
+                             .carbonPerHeatText = Text5->text(),
+                             .heatValueUnit = Label5->text()});
     List1->addRows(derived.warning);
     // Writing it runs the emission step, whose rows are what the list shows.
     if (derived.carbonContentText)
@@ -116,9 +119,17 @@ void Form13::carbonContentFromHeatValue(HeatValueBox changed)
 
 void Form13::recomputeCo2()
 {
-    List1->showRows(co2Rows({Label1->text(), Combo1->currentText(), Label2->text(), Text1->text(), Label3->text(),
-                             Label7->text(), Text3->text(), Label8->text(), Label9->text(), Text4->text(),
-                             Label10->text()}));
+    List1->showRows(co2Rows({.fuelCaption = Label1->text(),
+                             .fuelName = Combo1->currentText(),
+                             .amountCaption = Label2->text(),
+                             .amountText = Text1->text(),
+                             .amountUnit = Label3->text(),
+                             .carbonContentCaption = Label7->text(),
+                             .carbonContentText = Text3->text(),
+                             .carbonContentUnit = Label8->text(),
+                             .oxidationRateCaption = Label9->text(),
+                             .oxidationRateText = Text4->text(),
+                             .oxidationRateUnit = Label10->text()}));
 }
 
 } // namespace vellacor

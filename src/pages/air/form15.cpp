@@ -50,7 +50,11 @@ void Form15::load()
 
 void Form15::interpolateRate()
 {
-    List1->showRows(interpolatedRateRows({Text1->text(), Text2->text(), Text3->text(), Text4->text(), Text5->text()}));
+    List1->showRows(interpolatedRateRows({.lowerHeightText = Text1->text(),
+                                          .lowerRateText = Text2->text(),
+                                          .upperHeightText = Text3->text(),
+                                          .upperRateText = Text4->text(),
+                                          .targetHeightText = Text5->text()}));
 }
 
 } // namespace vellacor

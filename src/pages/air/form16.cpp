@@ -65,7 +65,10 @@ void Form16::chooseMode(ExtrapolationMode mode)
 void Form16::extrapolateRate()
 {
     const ExtrapolationMode mode = Option2->isChecked() ? ExtrapolationMode::Above : ExtrapolationMode::Below;
-    List1->showRows(extrapolatedRateRows({mode, Text1->text(), Text2->text(), Text3->text()}));
+    List1->showRows(extrapolatedRateRows({.mode = mode,
+                                          .heightText = Text1->text(),
+                                          .rateText = Text2->text(),
+                                          .targetHeightText = Text3->text()}));
 }
 
 } // namespace vellacor

@@ -43,11 +43,11 @@ void Form21::load()
 
 void Form21::recomputeEquivalentStack(EditedBox edited)
 {
-    List1->showRows(equivalentStackRows({{Label1->text(), Text1->text()},
-                                         {Label2->text(), Text2->text()},
-                                         {Label3->text(), Text3->text()},
-                                         {Label4->text(), Text4->text()},
-                                         {Label5->text(), Text5->text()}},
+    List1->showRows(equivalentStackRows({.height1 = {.caption = Label1->text(), .text = Text1->text()},
+                                         .rate1 = {.caption = Label2->text(), .text = Text2->text()},
+                                         .height2 = {.caption = Label3->text(), .text = Text3->text()},
+                                         .rate2 = {.caption = Label4->text(), .text = Text4->text()},
+                                         .distance = {.caption = Label5->text(), .text = Text5->text()}},
                                         edited));
 }
 

@@ -31,7 +31,10 @@ void Form22::load()
 
 void Form22::checkOutletDiameter()
 {
-    List1->showRows(outletDiameterRows({Label1->text(), Text1->text(), Label2->text(), Text2->text()}));
+    List1->showRows(outletDiameterRows({.diameterCaption = Label1->text(),
+                                        .diameterText = Text1->text(),
+                                        .flowCaption = Label2->text(),
+                                        .flowText = Text2->text()}));
 }
 
 } // namespace vellacor

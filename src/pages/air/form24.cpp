@@ -30,8 +30,12 @@ void Form24::load()
 
 void Form24::recomputeFuelRate()
 {
-    List1->showRows(fuelRateRows(
-        {Label1->text(), Text1->text(), Label2->text(), Text2->text(), Label3->text(), Text3->text()}));
+    List1->showRows(fuelRateRows({.powerCaption = Label1->text(),
+                                  .powerText = Text1->text(),
+                                  .dieselCaption = Label2->text(),
+                                  .dieselText = Text2->text(),
+                                  .hoursCaption = Label3->text(),
+                                  .hoursText = Text3->text()}));
 }
 
 } // namespace vellacor

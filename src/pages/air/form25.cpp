@@ -85,11 +85,21 @@ void Form25::equivalentRadiusFromArea()
 
 void Form25::recomputeProtectionDistance()
 {
-    List1->showRows(protectionDistanceRows({Combo1->currentIndex(), Combo2->currentIndex(), Label1->text(),
-                                            Combo1->currentText(), Label2->text(), Combo2->currentText(),
-                                            Label3->text(), Text1->text(), Label4->text(), Label5->text(),
-                                            Text2->text(), Label6->text(), Label7->text(), Text3->text(),
-                                            Label8->text()}));
+    List1->showRows(protectionDistanceRows({.windEntry = Combo1->currentIndex(),
+                                            .typeEntry = Combo2->currentIndex(),
+                                            .windCaption = Label1->text(),
+                                            .windText = Combo1->currentText(),
+                                            .typeCaption = Label2->text(),
+                                            .typeText = Combo2->currentText(),
+                                            .rateCaption = Label3->text(),
+                                            .rateText = Text1->text(),
+                                            .rateUnit = Label4->text(),
+                                            .concentrationCaption = Label5->text(),
+                                            .concentrationText = Text2->text(),
+                                            .concentrationUnit = Label6->text(),
+                                            .radiusCaption = Label7->text(),
+                                            .radiusText = Text3->text(),
+                                            .radiusUnit = Label8->text()}));
 }
 
 } // namespace vellacor

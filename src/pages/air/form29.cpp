@@ -94,16 +94,17 @@ void Form29::load()
 
 SolventborneCoatingInput Form29::shownInput() const
 {
-    return {Label1->text(),
-            Combo1->currentText(),
-            {labeledBox(Label2, Text1, Label3), labeledBox(Label4, Text2, Label5), labeledBox(Label6, Text3, Label7),
-             labeledBox(Label8, Text4, Label9), labeledBox(Label10, Text5, Label11),
-             labeledBox(Label12, Text6, Label13), labeledBox(Label14, Text7, Label15),
-             labeledBox(Label16, Text8, Label17), labeledBox(Label18, Text9, Label19)},
-            Label20->text(),
-            {Text10->text(), Text11->text(), Text12->text()},
-            Label21->text(),
-            Label22->text()};
+    return {.modeCaption = Label1->text(),
+            .modeEntry = Combo1->currentText(),
+            .rowBoxes = {labeledBox(Label2, Text1, Label3), labeledBox(Label4, Text2, Label5),
+                         labeledBox(Label6, Text3, Label7), labeledBox(Label8, Text4, Label9),
+                         labeledBox(Label10, Text5, Label11), labeledBox(Label12, Text6, Label13),
+                         labeledBox(Label14, Text7, Label15), labeledBox(Label16, Text8, Label17),
+                         labeledBox(Label18, Text9, Label19)},
+            .ratioCaption = Label20->text(),
+            .parts = {Text10->text(), Text11->text(), Text12->text()},
+            .solventSeparator = Label21->text(),
+            .hardenerSeparator = Label22->text()};
 }
 
 void Form29::recomputeSolventborneCoatingVoc()

@@ -101,11 +101,23 @@ ReferenceBasis Form30::selectedBasis() const
 
 void Form30::recomputeReferenceConcentration(ReferenceBasis basis)
 {
-    List1->showRows(referenceConcentrationRows({basis, Label1->text(), Combo1->currentText(), Label2->text(),
-                                                Combo2->currentText(), Label3->text(), Combo3->currentText(),
-                                                Label4->text(), Text1->text(), Label5->text(), Label6->text(),
-                                                Text2->text(), Label7->text(), Label8->text(), Text3->text(),
-                                                Label9->text(), referenceValue}));
+    List1->showRows(referenceConcentrationRows({.basis = basis,
+                                                .industryCaption = Label1->text(),
+                                                .industry = Combo1->currentText(),
+                                                .equipmentCaption = Label2->text(),
+                                                .equipment = Combo2->currentText(),
+                                                .productCaption = Label3->text(),
+                                                .product = Combo3->currentText(),
+                                                .outputCaption = Label4->text(),
+                                                .outputText = Text1->text(),
+                                                .outputUnit = Label5->text(),
+                                                .concentrationCaption = Label6->text(),
+                                                .concentrationText = Text2->text(),
+                                                .concentrationUnit = Label7->text(),
+                                                .measuredCaption = Label8->text(),
+                                                .measuredText = Text3->text(),
+                                                .measuredUnit = Label9->text(),
+                                                .referenceValue = referenceValue}));
 }
 
 } // namespace vellacor

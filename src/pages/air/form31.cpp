@@ -53,8 +53,12 @@ void Form31::load()
 
 AdhesiveVocInput Form31::shownInput() const
 {
-    return {Combo1->currentIndex(), Label1->text(), Combo1->currentText(), labeledBox(Label2, Text1, Label3),
-            labeledBox(Label4, Text2, Label5), labeledBox(Label6, Text3, Label7)};
+    return {.category = Combo1->currentIndex(),
+            .categoryCaption = Label1->text(),
+            .categoryEntry = Combo1->currentText(),
+            .voc = labeledBox(Label2, Text1, Label3),
+            .exempt = labeledBox(Label4, Text2, Label5),
+            .density = labeledBox(Label6, Text3, Label7)};
 }
 
 void Form31::recomputeAdhesiveVoc() { List1->showRows(adhesiveVocRows(shownInput())); }

@@ -50,8 +50,9 @@ void Form32::load()
 
 void Form32::recomputeCleaningAgentVoc()
 {
-    List1->showRows(cleaningAgentVocRows(
-        {labeledBox(Label1, Text1, Label2), labeledBox(Label3, Text2, Label4), labeledBox(Label5, Text3, Label6)}));
+    List1->showRows(cleaningAgentVocRows({.voc = labeledBox(Label1, Text1, Label2),
+                                          .exempt = labeledBox(Label3, Text2, Label4),
+                                          .density = labeledBox(Label5, Text3, Label6)}));
 }
 
 } // namespace vellacor

@@ -236,8 +236,10 @@ void Form36::recomputeOdorIntensity(QLineEdit* source)
 
 void Form36::odorIntensityFromOdorConcentration()
 {
-    List1->showRows(vellacor::odorIntensityFromOdorConcentration(
-                        {Label1->text(), Combo1->currentText(), Option3->text(), Text6->text()})
+    List1->showRows(vellacor::odorIntensityFromOdorConcentration({.entryCaption = Label1->text(),
+                                                                  .entry = Combo1->currentText(),
+                                                                  .concentrationCaption = Option3->text(),
+                                                                  .concentrationText = Text6->text()})
                         .rows);
 }
 

@@ -2,7 +2,7 @@
 
 #include "gasboiler.h"
 #include "pagecontrols.h"
-#include "ratedoutput.h"
+#include "ratedoutputconversion.h"
 
 namespace vellacor {
 
@@ -38,7 +38,10 @@ Form4::Form4(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, window
     setTextColour(Option2, colour::green);
     setTextColour(Option3, colour::blue);
 
-    conversion_ = new RatedOutputConversion({Check1, Option4, Text4, Option5, Text5, Line1, Line2, Line3, Text1}, this);
+    conversion_ = new RatedOutputConversion({.Check1 = Check1, .Option4 = Option4, .Text4 = Text4,
+                                             .Option5 = Option5, .Text5 = Text5,
+                                             .Line1 = Line1, .Line2 = Line2, .Line3 = Line3, .Text1 = Text1},
+                                            this);
     bindRecompute({Text1, Text2, Text3, Option1, Option2, Option3}, &Form4::recomputeGasBoiler);
 }
 
@@ -56,7 +59,10 @@ void Form4::recomputeGasBoiler()
 {
     // The level options stand in the order of the factor table.
     const int level = Option1->isChecked() ? 0 : Option2->isChecked() ? 1 : Option3->isChecked() ? 2 : -1;
-    List1->showRows(gasBoilerRows({Text1->text(), Text2->text(), Text3->text(), tableRow(gasBoilerNoxFactors, level)}));
+    List1->showRows(gasBoilerRows({.ratedOutputText = Text1->text(),
+                                   .gasAmountText = Text2->text(),
+                                   .operatingHoursText = Text3->text(),
+                                   .level = tableRow(gasBoilerNoxFactors, level)}));
 }
 
 } // namespace vellacor

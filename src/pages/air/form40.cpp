@@ -147,7 +147,8 @@ void Form40::Check2_Click()
         Text8->setText(QString());
         // The single layer's cross-section, also when the count was empty
         // already and its emptying changed nothing.
-        if (const std::optional<QString> area = bedAreaText({Text6->text(), Text7->text(), false, QString()}))
+        if (const std::optional<QString> area =
+                bedAreaText({.length = Text6->text(), .width = Text7->text(), .parallel = false, .count = QString()}))
             Text4->setText(*area);
     }
 }
@@ -167,8 +168,8 @@ void Form40::Check2_GotFocus()
 void Form40::bedAreaFromDimensions()
 {
     Text4->setText(QString());
-    if (const std::optional<QString> area =
-            bedAreaText({Text6->text(), Text7->text(), Check2->isChecked(), Text8->text()}))
+    if (const std::optional<QString> area = bedAreaText(
+            {.length = Text6->text(), .width = Text7->text(), .parallel = Check2->isChecked(), .count = Text8->text()}))
         Text4->setText(*area);
 }
 
@@ -181,9 +182,11 @@ void Form40::carbonVolumeFromBed()
 
 void Form40::recomputeCarbonAdsorber()
 {
-    const CarbonAdsorberRun run = carbonAdsorber({labeledBox(Label1, Text1, Label2), labeledBox(Label7, Text4, Label8),
-                                                  labeledBox(Label9, Text5, Label10), labeledBox(Label3, Text2, Label4),
-                                                  labeledBox(Label5, Text3, Label6)});
+    const CarbonAdsorberRun run = carbonAdsorber({.airVolume = labeledBox(Label1, Text1, Label2),
+                                                  .area = labeledBox(Label7, Text4, Label8),
+                                                  .thickness = labeledBox(Label9, Text5, Label10),
+                                                  .carbonVolume = labeledBox(Label3, Text2, Label4),
+                                                  .porosity = labeledBox(Label5, Text3, Label6)});
     List1->showRows(run.rows);
 }
 

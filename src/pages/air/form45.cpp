@@ -258,35 +258,42 @@ void Form45::recomputeTheoreticalFlueGasVolume()
         recomputeGasFuelFlueGasVolume();
 }
 
-FlueGasInputBox Form45::inputBox(std::size_t row, bool withUnit) const
+LabeledBox Form45::inputBox(std::size_t row, bool withUnit) const
 {
-    return {rowLabels_[2 * row]->text(), boxes_[row]->text(), withUnit ? rowLabels_[2 * row + 1]->text() : QString()};
+    return labeledBox(rowLabels_[2 * row], boxes_[row], withUnit ? rowLabels_[2 * row + 1] : nullptr);
 }
 
 void Form45::recomputeSolidFuelFlueGasVolume()
 {
-    List1->showRows(solidFuelFlueGas({Label1->text(),
-                                  Combo1->currentText(),
-                                  {inputBox(0, true), inputBox(1, true), inputBox(2, true), inputBox(3, true),
-                                   inputBox(4, true), inputBox(5, false)}})
+    List1->showRows(solidFuelFlueGas({.kindCaption = Label1->text(),
+                                      .kindName = Combo1->currentText(),
+                                      .boxes = {inputBox(0, true), inputBox(1, true), inputBox(2, true),
+                                                inputBox(3, true), inputBox(4, true), inputBox(5, false)}})
                         .rows);
 }
 
 void Form45::recomputeGasFuelFlueGasVolume()
 {
-    List1->showRows(gasFuelFlueGas({Label1->text(),
-                                Combo1->currentText(),
-                                {inputBox(0, true), inputBox(1, true), inputBox(2, true), inputBox(3, true),
-                                 inputBox(4, true), inputBox(5, true), inputBox(6, false)},
-                                List2->lines()})
+    List1->showRows(gasFuelFlueGas({.kindCaption = Label1->text(),
+                                    .kindName = Combo1->currentText(),
+                                    .boxes = {inputBox(0, true), inputBox(1, true), inputBox(2, true),
+                                              inputBox(3, true), inputBox(4, true), inputBox(5, true),
+                                              inputBox(6, false)},
+                                    .hydrocarbons = List2->lines()})
                         .rows);
 }
 
 void Form45::recomputeEmpiricalFlueGasVolume()
 {
-    List1->showRows(empiricalFlueGasRows({Combo1->currentIndex(), Label1->text(), Combo1->currentText(), Label2->text(),
-                                          Text1->text(), Label3->text(), Label4->text(), Text2->text(),
-                                          Label5->text()}));
+    List1->showRows(empiricalFlueGasRows({.kind = Combo1->currentIndex(),
+                                          .kindCaption = Label1->text(),
+                                          .kindName = Combo1->currentText(),
+                                          .heatValueCaption = Label2->text(),
+                                          .heatValueText = Text1->text(),
+                                          .heatValueUnit = Label3->text(),
+                                          .volatileCaption = Label4->text(),
+                                          .volatileText = Text2->text(),
+                                          .volatileUnit = Label5->text()}));
 }
 
 } // namespace vellacor

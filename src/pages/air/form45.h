@@ -7,8 +7,7 @@
 namespace vellacor {
 
 class EntryList;
-struct FlueGasInputBox;
-struct TheoreticalFlueGas;
+struct LabeledBox;
 
 // 工业锅炉基准烟气量: the reference flue-gas volume of an industrial boiler
 // per unit of fuel (HJ 953-2018), by the theoretical formulas from the fuel's
@@ -41,13 +40,11 @@ private:
     void recomputeFlueGasVolume(bool heatValueChanged);
     void recomputeTheoreticalFlueGasVolume();
     // Text<row + 1> with its caption, and its unit where it has one.
-    FlueGasInputBox inputBox(std::size_t row, bool withUnit) const;
-    // Keeps the volumes of a valid run, then shows its rows.
+    LabeledBox inputBox(std::size_t row, bool withUnit) const;
+    // Each shows the rows of its run; a run that fails shows none.
     void recomputeSolidFuelFlueGasVolume();
     void recomputeGasFuelFlueGasVolume();
     void recomputeEmpiricalFlueGasVolume();
-
-    // The last valid theoretical run's volumes, Nm3/kg or Nm3/m3.
 
     Frame* Frame1;
     OptionButton* Option1;

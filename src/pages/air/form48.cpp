@@ -42,10 +42,15 @@ void Form48::recomputeShotBlastExhaust()
 {
     const RoomTypeCoefficient* room = tableRow(RoomTypeCoefficientTable, Combo1->currentIndex());
     const CleaningObjectCoefficient* cleaning = tableRow(CleaningObjectCoefficientTable, Combo2->currentIndex());
-    List1->showRows(shotBlastExhaustRows({labeledBox(Label1, Text1, Label2), labeledBox(Label3, Text2, Label4),
-                                          Label5->text(), Combo1->currentText(), room ? room->low : 0.0,
-                                          room ? room->high : 0.0, Label6->text(), Combo2->currentText(),
-                                          cleaning ? cleaning->coefficient : 0.0}));
+    List1->showRows(shotBlastExhaustRows({.volume = labeledBox(Label1, Text1, Label2),
+                                          .power = labeledBox(Label3, Text2, Label4),
+                                          .roomTypeCaption = Label5->text(),
+                                          .roomType = Combo1->currentText(),
+                                          .roomCoefficientLow = room ? room->low : 0.0,
+                                          .roomCoefficientHigh = room ? room->high : 0.0,
+                                          .cleaningObjectCaption = Label6->text(),
+                                          .cleaningObject = Combo2->currentText(),
+                                          .cleaningCoefficient = cleaning ? cleaning->coefficient : 0.0}));
 }
 
 } // namespace vellacor

@@ -2,7 +2,7 @@
 
 #include "dieselboiler.h"
 #include "pagecontrols.h"
-#include "ratedoutput.h"
+#include "ratedoutputconversion.h"
 
 namespace vellacor {
 
@@ -52,7 +52,10 @@ Form6::Form6(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, window
     Frame2->setCaptionFont(boilerCheckFont());
     Frame4->setCaptionFont(boilerCheckFont());
 
-    conversion_ = new RatedOutputConversion({Check1, Option4, Text4, Option5, Text5, Line1, Line2, Line3, Text1}, this);
+    conversion_ = new RatedOutputConversion({.Check1 = Check1, .Option4 = Option4, .Text4 = Text4,
+                                             .Option5 = Option5, .Text5 = Text5,
+                                             .Line1 = Line1, .Line2 = Line2, .Line3 = Line3, .Text1 = Text1},
+                                            this);
     connect(Check2, &QCheckBox::toggled, this, [this](bool ticked) { toggleStage(ticked, Option1, Option2); });
     connect(Check3, &QCheckBox::toggled, this, [this](bool ticked) { toggleStage(ticked, Option3, Option6); });
     bindRecompute({Text1, Text2, Text3, Option1, Option2, Option3, Option6}, &Form6::recomputeDieselBoiler);
@@ -81,8 +84,11 @@ void Form6::toggleStage(bool ticked, OptionButton* first, OptionButton* second)
 
 void Form6::recomputeDieselBoiler()
 {
-    List1->showRows(dieselBoilerRows({Text1->text(), Text2->text(), Text3->text(), chosenOfPair(Option1, Option2),
-                                      chosenOfPair(Option3, Option6)}));
+    List1->showRows(dieselBoilerRows({.ratedOutputText = Text1->text(),
+                                      .dieselAmountText = Text2->text(),
+                                      .operatingHoursText = Text3->text(),
+                                      .sourceReduction = chosenOfPair(Option1, Option2),
+                                      .endTreatment = chosenOfPair(Option3, Option6)}));
 }
 
 } // namespace vellacor

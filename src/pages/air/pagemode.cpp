@@ -3,7 +3,6 @@
 #include "pageoperations.h"
 
 #include <QLineEdit>
-#include <QWidget>
 
 namespace vellacor {
 
@@ -12,11 +11,8 @@ void applyPageMode(int position, const PageMode& mode)
     if (position != 0 && position != 1)
         return;
     const bool on = position == mode.enabledAt;
-    for (const ModeInput& input : mode.inputs) {
-        setInputEnabled(input.input, on, {}, {}, input.tint);
-        for (QWidget* label : input.labels)
-            label->setEnabled(on);
-    }
+    for (const ModeInput& input : mode.inputs)
+        setInputEnabled(input.input, on, input.labels, {}, input.tint);
     if (!mode.resetOnlyAt || *mode.resetOnlyAt == position) {
         for (QLineEdit* box : mode.resetBoxes)
             box->setText(QString());

@@ -68,7 +68,7 @@ double numberBetween(QStringView line, qsizetype after, qsizetype before)
 
 // Every row a theoretical run shows: the boxes, the hydrocarbon lines before
 // the last box (the excess-air coefficient), and the two volumes.
-ResultRows theoreticalRows(const QString& kindCaption, const QString& kindName, const FlueGasInputBox* boxes,
+ResultRows theoreticalRows(const QString& kindCaption, const QString& kindName, const LabeledBox* boxes,
                            std::size_t boxCount, const QStringList& hydrocarbons, const FlueGasVolumes& volumes,
                            QStringView unit)
 {
@@ -79,7 +79,7 @@ ResultRows theoreticalRows(const QString& kindCaption, const QString& kindName, 
         rows.labeledValue(boxes[i].caption, boxes[i].text, boxes[i].unit, End::Semicolon);
     for (const QString& line : hydrocarbons)
         rows.row(hydrocarbonEchoLine(line));
-    const FlueGasInputBox& excessAir = boxes[boxCount - 1];
+    const LabeledBox& excessAir = boxes[boxCount - 1];
     rows.labeledValue(excessAir.caption, excessAir.text, excessAir.unit, End::FullStop);
     rows.section(heading::results);
     rows.row(QStringLiteral("本次核算采用理论公式计算法。"));
@@ -91,7 +91,7 @@ ResultRows theoreticalRows(const QString& kindCaption, const QString& kindName, 
 // The numbers of the boxes: every one numeric, the contents at least 0 and
 // the excess-air coefficient, the last box, above 1.
 template <std::size_t N>
-std::optional<std::array<double, N>> readTheoreticalBoxes(const std::array<FlueGasInputBox, N>& boxes)
+std::optional<std::array<double, N>> readTheoreticalBoxes(const std::array<LabeledBox, N>& boxes)
 {
     std::array<double, N> values{};
     for (std::size_t i = 0; i < N; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "labeledbox.h"
 #include "resultrows.h"
 
 #include <QString>
@@ -77,15 +78,8 @@ HydrocarbonSums hydrocarbonSums(const QStringList& lines);
 // the rest after it, " ；".
 QString hydrocarbonEchoLine(QStringView line);
 
-// A box of the page as the echo shows it.
-struct FlueGasInputBox {
-    QString caption;
-    QString text;
-    QString unit;
-};
-
-// What a valid theoretical run shows and the volumes the page keeps from it;
-// no rows and no volumes for a run that fails.
+// What a valid theoretical run shows and the volumes it finds; no rows and
+// no volumes for a run that fails.
 struct TheoreticalFlueGas {
     ResultRows rows;
     std::optional<FlueGasVolumes> volumes;
@@ -95,7 +89,7 @@ struct TheoreticalFlueGas {
 struct SolidFuelFlueGasInput {
     QString kindCaption;
     QString kindName;
-    std::array<FlueGasInputBox, 6> boxes;
+    std::array<LabeledBox, 6> boxes;
 };
 TheoreticalFlueGas solidFuelFlueGas(const SolidFuelFlueGasInput& input);
 
@@ -104,7 +98,7 @@ TheoreticalFlueGas solidFuelFlueGas(const SolidFuelFlueGasInput& input);
 struct GasFuelFlueGasInput {
     QString kindCaption;
     QString kindName;
-    std::array<FlueGasInputBox, 7> boxes;
+    std::array<LabeledBox, 7> boxes;
     QStringList hydrocarbons;
 };
 TheoreticalFlueGas gasFuelFlueGas(const GasFuelFlueGasInput& input);

@@ -263,7 +263,10 @@ void Form14::swapEnergyUnits()
 
 ConcentrationSetting Form14::concentrationSetting() const
 {
-    return {Combo3->currentIndex(), Combo5->currentIndex(), Combo4->currentIndex(), Text18->text()};
+    return {.medium = Combo3->currentIndex(),
+            .unit = Combo5->currentIndex(),
+            .referenceState = Combo4->currentIndex(),
+            .molecularWeight = Text18->text()};
 }
 
 bool Form14::gasChosen() const

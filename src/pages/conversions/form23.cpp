@@ -31,7 +31,10 @@ void Form23::load()
 
 void Form23::classifyEnterpriseScale()
 {
-    List1->showRows(enterpriseScaleRows({Label1->text(), Text1->text(), Label2->text(), Text2->text()}));
+    List1->showRows(enterpriseScaleRows({.staffCaption = Label1->text(),
+                                         .staffText = Text1->text(),
+                                         .revenueCaption = Label2->text(),
+                                         .revenueText = Text2->text()}));
 }
 
 } // namespace vellacor

@@ -39,8 +39,11 @@ void Form26::Combo1_Click()
 
 void Form26::recomputePigEquivalent()
 {
-    List1->showRows(pigEquivalentRows({Combo1->currentIndex(), Label1->text(), Label2->text(), Text1->text(),
-                                       Label3->text()}));
+    List1->showRows(pigEquivalentRows({.kind = Combo1->currentIndex(),
+                                       .kindCaption = Label1->text(),
+                                       .countCaption = Label2->text(),
+                                       .countText = Text1->text(),
+                                       .unitWord = Label3->text()}));
 }
 
 } // namespace vellacor

@@ -60,8 +60,13 @@ void Form7::applyFuelDefaults(const FuelHeatValueRow& row)
 
 void Form7::recomputeStandardCoal()
 {
-    List1->showRows(standardCoalRows({Combo1->currentText(), Label2->text(), Text1->text(), Label3->text(),
-                                      Label4->text(), Text2->text(), Label5->text()}));
+    List1->showRows(standardCoalRows({.fuelName = Combo1->currentText(),
+                                      .amountCaption = Label2->text(),
+                                      .amountText = Text1->text(),
+                                      .amountUnit = Label3->text(),
+                                      .heatValueCaption = Label4->text(),
+                                      .heatValueText = Text2->text(),
+                                      .heatValueUnit = Label5->text()}));
 }
 
 } // namespace vellacor

@@ -22,8 +22,8 @@ double areaSourceLevel(double longSide, double shortSide, double distance, doubl
 ResultRows areaSourceRows(const AreaSourceInput& input)
 {
     ResultRows rows;
-    const AreaSourceBox* boxes[] = {&input.longSide, &input.shortSide, &input.distance, &input.level};
-    for (const AreaSourceBox* box : boxes) {
+    const LabeledBox* boxes[] = {&input.longSide, &input.shortSide, &input.distance, &input.level};
+    for (const LabeledBox* box : boxes) {
         if (box->text.isEmpty() || !isNumericText(box->text))
             return rows;
     }
@@ -46,7 +46,7 @@ ResultRows areaSourceRows(const AreaSourceInput& input)
     }
 
     rows.section(heading::basicInfo);
-    for (const AreaSourceBox* box : boxes)
+    for (const LabeledBox* box : boxes)
         rows.labeledValue(box->caption, box->text, box->unit, box == boxes[3] ? End::FullStop : End::Semicolon);
 
     const QString lower = formatFixed(a / piValue, "0.00");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "labeledbox.h"
 #include "resultrows.h"
 
 #include <QString>
@@ -12,19 +13,12 @@ namespace vellacor {
 // of 20·lg beyond. Each range includes its upper end.
 double areaSourceLevel(double longSide, double shortSide, double distance, double level);
 
-// A box of the page as it shows: its caption, its text and its unit.
-struct AreaSourceBox {
-    QString caption;
-    QString text;
-    QString unit;
-};
-
 // The four boxes: long side b, short side a, distance r and level L.
 struct AreaSourceInput {
-    AreaSourceBox longSide;
-    AreaSourceBox shortSide;
-    AreaSourceBox distance;
-    AreaSourceBox level;
+    LabeledBox longSide;
+    LabeledBox shortSide;
+    LabeledBox distance;
+    LabeledBox level;
 };
 
 // The rows of the results list: none while a box is empty or not a number;

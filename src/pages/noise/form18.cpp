@@ -133,9 +133,19 @@ void Form18::powerWayClick()
 
 PointSourceInput Form18::shownInput(PointSourcePath path) const
 {
-    return {path,          Option3->isChecked(), Label1->text(), Combo1->currentText(), Label2->text(),
-            Combo2->currentIndex(), Label3->text(), Text1->text(), Label5->text(), Text2->text(),
-            Label7->text(), Text3->text(), Text4->text()};
+    return {.path = path,
+            .aWeighted = Option3->isChecked(),
+            .sourceCaption = Label1->text(),
+            .sourceEntry = Combo1->currentText(),
+            .fieldCaption = Label2->text(),
+            .fieldIndex = Combo2->currentIndex(),
+            .referenceCaption = Label3->text(),
+            .referenceText = Text1->text(),
+            .distanceCaption = Label5->text(),
+            .distanceText = Text2->text(),
+            .levelCaption = Label7->text(),
+            .levelText = Text3->text(),
+            .ratioText = Text4->text()};
 }
 
 void Form18::recomputePointSource()

@@ -144,9 +144,17 @@ void Form20::recomputeLineSource()
     const LineSourcePath path = Combo1->currentIndex() != form20::finiteKind ? LineSourcePath::Infinite
                                 : Option2->isChecked()                      ? LineSourcePath::FinitePower
                                                                             : LineSourcePath::FinitePressure;
-    List1->showRows(lineSourceRows({path, Label1->text(), Combo1->currentText(), Label2->text(), Text1->text(),
-                                    Label4->text(), Text2->text(), Label6->text(), Text3->text(), Label8->text(),
-                                    Text4->text()}));
+    List1->showRows(lineSourceRows({.path = path,
+                                    .kindCaption = Label1->text(),
+                                    .kindEntry = Combo1->currentText(),
+                                    .referenceCaption = Label2->text(),
+                                    .referenceText = Text1->text(),
+                                    .distanceCaption = Label4->text(),
+                                    .distanceText = Text2->text(),
+                                    .levelCaption = Label6->text(),
+                                    .levelText = Text3->text(),
+                                    .lengthCaption = Label8->text(),
+                                    .lengthText = Text4->text()}));
 }
 
 } // namespace vellacor

@@ -40,10 +40,10 @@ void Form27::load()
 
 void Form27::recomputeAreaSource()
 {
-    List1->showRows(areaSourceRows({{Label1->text(), Text1->text(), Label6->text()},
-                                    {Label2->text(), Text2->text(), Label7->text()},
-                                    {Label3->text(), Text3->text(), Label8->text()},
-                                    {Label4->text(), Text4->text(), Label9->text()}}));
+    List1->showRows(areaSourceRows({.longSide = labeledBox(Label1, Text1, Label6),
+                                    .shortSide = labeledBox(Label2, Text2, Label7),
+                                    .distance = labeledBox(Label3, Text3, Label8),
+                                    .level = labeledBox(Label4, Text4, Label9)}));
 }
 
 } // namespace vellacor

@@ -57,10 +57,10 @@ TrafficMix RoadNoisePage::volumeFrameTexts() const
 {
     TrafficMix mix;
     mix.relativeVolume = Text1->text();
-    mix.vehicles = {{{Text2->text(), Text6->text()},
-                     {Text3->text(), Text7->text()},
-                     {Text4->text(), Text8->text()},
-                     {Text5->text(), Text9->text()}}};
+    mix.vehicles = {{{.share = Text2->text(), .factor = Text6->text()},
+                     {.share = Text3->text(), .factor = Text7->text()},
+                     {.share = Text4->text(), .factor = Text8->text()},
+                     {.share = Text5->text(), .factor = Text9->text()}}};
     return mix;
 }
 

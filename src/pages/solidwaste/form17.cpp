@@ -69,8 +69,12 @@ void Form17::applyAdsorptionRegion()
 
 void Form17::recomputeCarbonReplacement()
 {
-    List1->showRows(carbonReplacementRows(
-        {Text1->text(), Text2->text(), Text3->text(), Text4->text(), Text5->text(), Text6->text()}));
+    List1->showRows(carbonReplacementRows({.inlet = Text1->text(),
+                                           .outlet = Text2->text(),
+                                           .flow = Text3->text(),
+                                           .carbonMass = Text4->text(),
+                                           .adsorption = Text5->text(),
+                                           .hoursPerDay = Text6->text()}));
 }
 
 } // namespace vellacor

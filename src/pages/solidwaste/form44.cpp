@@ -39,8 +39,15 @@ void Form44::load()
 
 void Form44::recomputeSludgeVolume()
 {
-    List1->showRows(sludgeVolumeRows({Label1->text(), Text1->text(), Label2->text(), Label3->text(), Text2->text(),
-                                      Label4->text(), Label5->text(), Text3->text(), Label6->text()}));
+    List1->showRows(sludgeVolumeRows({.volumeCaption = Label1->text(),
+                                      .volumeText = Text1->text(),
+                                      .volumeUnit = Label2->text(),
+                                      .moistureBeforeCaption = Label3->text(),
+                                      .moistureBeforeText = Text2->text(),
+                                      .moistureBeforeUnit = Label4->text(),
+                                      .moistureAfterCaption = Label5->text(),
+                                      .moistureAfterText = Text3->text(),
+                                      .moistureAfterUnit = Label6->text()}));
 }
 
 } // namespace vellacor

@@ -67,8 +67,10 @@ void Form8::fillContainerSizes() { fillChoiceList(Combo2, containerSizes(Combo1-
 void Form8::recomputeContainerWeight()
 {
     const ContainerWeight* row = containerWeight(Combo1->currentIndex(), Combo2->currentIndex());
-    List1->showRows(
-        containerWeightRows({Combo1->currentText(), Combo2->currentText(), Text1->text(), row ? row->weight : 0.0}));
+    List1->showRows(containerWeightRows({.kindText = Combo1->currentText(),
+                                         .sizeText = Combo2->currentText(),
+                                         .countText = Text1->text(),
+                                         .weightPerPiece = row ? row->weight : 0.0}));
 }
 
 void Form8::recomputeLampWeight() { List1->showRows(lampWeightRows(Text2->text())); }

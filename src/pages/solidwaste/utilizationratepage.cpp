@@ -30,13 +30,18 @@ void UtilizationRatePage::load()
 
 void UtilizationRatePage::recomputeUtilizationRate()
 {
-    List1->showRows(utilizationRateRows(texts_, {Text1->text(), Text2->text(), Text3->text()}));
+    List1->showRows(utilizationRateRows(
+        texts_, {.used = Text1->text(), .generated = Text2->text(), .pastStock = Text3->text()}));
 }
 
 PageInfo utilizationRatePageInfo(const UtilizationRateTexts& texts)
 {
-    return {texts.windowName.toString(), texts.caption.toString(), texts.menuControl.toString(),
-            [&texts](Desktop& desktop) -> CalculatorPage* { return new UtilizationRatePage(desktop, texts); }};
+    return {.windowName = texts.windowName.toString(),
+            .caption = texts.caption.toString(),
+            .menuControl = texts.menuControl.toString(),
+            .create = [&texts](Desktop& desktop) -> CalculatorPage* {
+                return new UtilizationRatePage(desktop, texts);
+            }};
 }
 
 } // namespace vellacor

@@ -49,7 +49,10 @@ void Form11::applyFirstFlushRule()
 
 void Form11::recomputeFirstFlushVolume()
 {
-    List1->showRows(firstFlushRows({Combo1->currentIndex(), Label1->text(), Text1->text(), Text2->text()}));
+    List1->showRows(firstFlushRows({.rule = Combo1->currentIndex(),
+                                    .industryCaption = Label1->text(),
+                                    .area = Text1->text(),
+                                    .depth = Text2->text()}));
 }
 
 } // namespace vellacor

@@ -87,8 +87,14 @@ void Form12::updateIntervalParameters()
 
 void Form12::recomputeIntervalFormula()
 {
-    List1->showRows(intervalFormulaRows({Combo1->currentIndex(), Label4->text(), Combo1->currentText(), Text5->text(),
-                                         Text2->text(), Text1->text(), Text3->text(), Text4->text()}));
+    List1->showRows(intervalFormulaRows({.region = Combo1->currentIndex(),
+                                         .regionCaption = Label4->text(),
+                                         .regionEntry = Combo1->currentText(),
+                                         .period = Text5->text(),
+                                         .duration = Text2->text(),
+                                         .a = Text1->text(),
+                                         .b = Text3->text(),
+                                         .n = Text4->text()}));
 }
 
 } // namespace vellacor

@@ -34,8 +34,12 @@ void Form19::load()
 
 void Form19::recomputeSewageFactor()
 {
-    List1->showRows(sewageFactorRows(
-        {Label1->text(), Text1->text(), Label2->text(), Text2->text(), Label3->text(), Text3->text()}));
+    List1->showRows(sewageFactorRows({.useCaption = Label1->text(),
+                                      .useText = Text1->text(),
+                                      .staffCaption = Label2->text(),
+                                      .staffText = Text2->text(),
+                                      .daysCaption = Label3->text(),
+                                      .daysText = Text3->text()}));
 }
 
 } // namespace vellacor

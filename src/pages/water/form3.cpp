@@ -112,8 +112,12 @@ void Form3::Text1_Change()
 
 void Form3::recomputeOpenCoolingWater()
 {
-    List1->showRows(openCoolingWaterRows({Text1->text(), Text2->text(), Text3->text(), Text4->text(),
-                                          Combo1->currentIndex(), Combo2->currentIndex()}));
+    List1->showRows(openCoolingWaterRows({.temperatureText = Text1->text(),
+                                          .differenceText = Text2->text(),
+                                          .flowText = Text3->text(),
+                                          .ratioText = Text4->text(),
+                                          .kind = Combo1->currentIndex(),
+                                          .ventilation = Combo2->currentIndex()}));
 }
 
 void Form3::recomputeClosedCoolingWater()

@@ -29,8 +29,12 @@ void Form33::load()
 
 void Form33::recomputeReuseRate()
 {
-    List1->showRows(reuseRateRows({Label1->text(), Text1->text(), Label2->text(), Label3->text(), Text2->text(),
-                                   Label4->text()}));
+    List1->showRows(reuseRateRows({.treatedCaption = Label1->text(),
+                                   .treatedText = Text1->text(),
+                                   .treatedUnit = Label2->text(),
+                                   .dischargedCaption = Label3->text(),
+                                   .dischargedText = Text2->text(),
+                                   .dischargedUnit = Label4->text()}));
 }
 
 } // namespace vellacor

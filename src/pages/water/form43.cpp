@@ -119,11 +119,23 @@ void Form43::recomputeSalineDissolvedOxygenIndex() { showIndexRows(WaterQualityE
 void Form43::showIndexRows(WaterQualityEntry entry, WaterQualityWording wording)
 {
     const WaterQualityClass* chosen = tableRow(waterQualityClasses(Combo2->currentIndex()), Combo3->currentIndex());
-    List1->showRows(waterQualityIndexRows({Combo1->currentIndex(), Combo2->currentIndex(), Label1->text(),
-                                           Combo1->currentText(), Label2->text(), Combo2->currentText(),
-                                           Label3->text(), Combo3->currentText(), Label4->text(), Text1->text(),
-                                           Label5->text(), Label6->text(), Text2->text(), Label7->text(),
-                                           Label8->text(), Text3->text(), chosen ? chosen->limits : WaterQualityLimits()},
+    List1->showRows(waterQualityIndexRows({.factor = Combo1->currentIndex(),
+                                           .location = Combo2->currentIndex(),
+                                           .factorCaption = Label1->text(),
+                                           .factorEntry = Combo1->currentText(),
+                                           .locationCaption = Label2->text(),
+                                           .locationEntry = Combo2->currentText(),
+                                           .classCaption = Label3->text(),
+                                           .classEntry = Combo3->currentText(),
+                                           .measuredCaption = Label4->text(),
+                                           .measuredText = Text1->text(),
+                                           .measuredUnit = Label5->text(),
+                                           .temperatureCaption = Label6->text(),
+                                           .temperatureText = Text2->text(),
+                                           .temperatureUnit = Label7->text(),
+                                           .salinityCaption = Label8->text(),
+                                           .salinityText = Text3->text(),
+                                           .limits = chosen ? chosen->limits : WaterQualityLimits()},
                                           entry, wording));
 }
 

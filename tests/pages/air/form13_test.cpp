@@ -45,10 +45,17 @@ QStringList emissionRows(const QString& fuel, const QString& amount, const QStri
 
 Co2Input co2Input(const QString& amount, const QString& content, const QString& rate)
 {
-    return {QStringLiteral("能源品种："), QStringLiteral("原煤"),  QStringLiteral("能源消耗量："),
-            amount,                      QStringLiteral("t"),     QStringLiteral("收到基元素碳含量："),
-            content,                     QStringLiteral("tC/t"), QStringLiteral("碳氧化率："),
-            rate,                        QStringLiteral("%")};
+    return {.fuelCaption = QStringLiteral("能源品种："),
+            .fuelName = QStringLiteral("原煤"),
+            .amountCaption = QStringLiteral("能源消耗量："),
+            .amountText = amount,
+            .amountUnit = QStringLiteral("t"),
+            .carbonContentCaption = QStringLiteral("收到基元素碳含量："),
+            .carbonContentText = content,
+            .carbonContentUnit = QStringLiteral("tC/t"),
+            .oxidationRateCaption = QStringLiteral("碳氧化率："),
+            .oxidationRateText = rate,
+            .oxidationRateUnit = QStringLiteral("%")};
 }
 
 TEST(Co2Rows, ComputeFromTheCarbonContentAsShown)
@@ -138,7 +145,10 @@ TEST(DeriveCarbonContent, ConvertsByTheHeatValuesUnitAndWarnsOnEachBox)
     for (const Case& c : cases) {
         SCOPED_TRACE((str(c.heatValue) + u'|' + str(c.carbonPerHeat) + u'|' + str(c.unit)).toStdString());
         const DerivedCarbonContent derived =
-            deriveCarbonContent({c.changed, str(c.heatValue), str(c.carbonPerHeat), str(c.unit)});
+            deriveCarbonContent({.changed = c.changed,
+                                 .heatValueText = str(c.heatValue),
+                                 .carbonPerHeatText = str(c.carbonPerHeat),
+                                 .heatValueUnit = str(c.unit)});
         EXPECT_EQ(derived.carbonContentText.value_or(QStringLiteral("none")),
                   c.content ? str(c.content) : QStringLiteral("none"));
         EXPECT_EQ(derived.warning.rows(), c.warning);

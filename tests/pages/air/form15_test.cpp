@@ -28,7 +28,15 @@ struct Typed {
     std::string trace() const { return (h1 + u'|' + a1 + u'|' + h2 + u'|' + a2 + u'|' + target).toStdString(); }
 };
 
-QStringList rowsFor(const Typed& t) { return interpolatedRateRows({t.h1, t.a1, t.h2, t.a2, t.target}).rows(); }
+QStringList rowsFor(const Typed& t)
+{
+    return interpolatedRateRows({.lowerHeightText = t.h1,
+                                 .lowerRateText = t.a1,
+                                 .upperHeightText = t.h2,
+                                 .upperRateText = t.a2,
+                                 .targetHeightText = t.target})
+        .rows();
+}
 
 QStringList expectedRows(const Typed& t, const QString& rate)
 {

@@ -35,7 +35,11 @@ struct Typed {
     }
 };
 
-QStringList rowsFor(const Typed& t) { return extrapolatedRateRows({t.mode, t.h, t.a, t.target}).rows(); }
+QStringList rowsFor(const Typed& t)
+{
+    return extrapolatedRateRows({.mode = t.mode, .heightText = t.h, .rateText = t.a, .targetHeightText = t.target})
+        .rows();
+}
 
 // The rows of a result; an empty half rate: no half-rate line.
 QStringList expectedRows(const Typed& t, const QString& rate, const QString& half)

@@ -32,8 +32,11 @@ std::string trace(const Typed& t) { return QStringList(t.begin(), t.end()).join(
 
 QStringList rowsFor(const Typed& t, EditedBox edited = EditedBox::StackValue)
 {
-    return equivalentStackRows({{captions[0], t[0]}, {captions[1], t[1]}, {captions[2], t[2]}, {captions[3], t[3]},
-                                {captions[4], t[4]}},
+    return equivalentStackRows({.height1 = {captions[0], t[0]},
+                                .rate1 = {captions[1], t[1]},
+                                .height2 = {captions[2], t[2]},
+                                .rate2 = {captions[3], t[3]},
+                                .distance = {captions[4], t[4]}},
                                edited)
         .rows();
 }

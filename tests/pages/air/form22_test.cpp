@@ -24,7 +24,11 @@ const QStringList passed = {QString(), u"〔恭喜〕"_s, u"排气筒出口直�
 
 QStringList rowsFor(const QString& diameter, const QString& flow)
 {
-    return outletDiameterRows({u"排气筒出口直径（m）："_s, diameter, u"工业废气排放量（m3/h）："_s, flow}).rows();
+    return outletDiameterRows({.diameterCaption = u"排气筒出口直径（m）："_s,
+                               .diameterText = diameter,
+                               .flowCaption = u"工业废气排放量（m3/h）："_s,
+                               .flowText = flow})
+        .rows();
 }
 
 QStringList computed(const QString& diameter, const QString& flow, const QString& area, const QString& velocity)

@@ -75,8 +75,12 @@ TEST(FuelRateRows, ShowTheVolumeAndRateAndAdviseOnTheRateAsShown)
     for (const Case& c : cases) {
         const QString p = str(c.p), d = str(c.d), h = str(c.h);
         SCOPED_TRACE((p + u'|' + d + u'|' + h).toStdString());
-        const QStringList rows = fuelRateRows({QStringLiteral("额度功率（kW）："), p, QStringLiteral("柴油用量（t/a）："), d,
-                                               QStringLiteral("运行时间（h/a）："), h})
+        const QStringList rows = fuelRateRows({.powerCaption = QStringLiteral("额度功率（kW）："),
+                                               .powerText = p,
+                                               .dieselCaption = QStringLiteral("柴油用量（t/a）："),
+                                               .dieselText = d,
+                                               .hoursCaption = QStringLiteral("运行时间（h/a）："),
+                                               .hoursText = h})
                                      .rows();
         if (!c.litres)
             EXPECT_EQ(rows, verifyAndRetypeRows);

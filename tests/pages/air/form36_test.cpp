@@ -158,8 +158,11 @@ TEST(OdorIntensityFromOdorConcentration, JudgesTheIntensityAsItIsShown)
     for (const Case& c : cases) {
         const QString typed = QString::fromUtf16(c.typed);
         SCOPED_TRACE(typed.toStdString());
-        const OdorIntensity result = odorIntensityFromOdorConcentration(
-            {QStringLiteral("污染物名称："), QStringLiteral("臭气浓度"), QStringLiteral("臭气浓度："), typed});
+        const OdorIntensity result =
+            odorIntensityFromOdorConcentration({.entryCaption = QStringLiteral("污染物名称："),
+                                                .entry = QStringLiteral("臭气浓度"),
+                                                .concentrationCaption = QStringLiteral("臭气浓度："),
+                                                .concentrationText = typed});
         if (!c.intensity) {
             EXPECT_TRUE(result.rows.isEmpty());
             EXPECT_TRUE(result.texts.intensity2.isEmpty());

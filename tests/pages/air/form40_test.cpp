@@ -49,8 +49,10 @@ TEST(CarbonAdsorberBoxes, DeriveTheCrossSectionAndTheVolumeInGeneralForm)
     };
     for (const AreaCase& c : areas) {
         SCOPED_TRACE(QString::fromUtf16(c.length).toStdString() + " x " + QString::fromUtf16(c.width).toStdString());
-        const std::optional<QString> area = bedAreaText(
-            {QString::fromUtf16(c.length), QString::fromUtf16(c.width), c.count != nullptr, QString::fromUtf16(c.count)});
+        const std::optional<QString> area = bedAreaText({.length = QString::fromUtf16(c.length),
+                                                         .width = QString::fromUtf16(c.width),
+                                                         .parallel = c.count != nullptr,
+                                                         .count = QString::fromUtf16(c.count)});
         if (c.area)
             EXPECT_EQ(area, QString::fromLatin1(c.area));
         else
@@ -79,11 +81,11 @@ TEST(CarbonAdsorberBoxes, DeriveTheCrossSectionAndTheVolumeInGeneralForm)
 CarbonAdsorberInput adsorberInput(const QString& q, const QString& area, const QString& thickness, const QString& volume,
                                   const QString& porosity)
 {
-    return {{QStringLiteral("设计风量："), q, QStringLiteral("m3/h")},
-            {QStringLiteral("过风截面积："), area, QStringLiteral("m2")},
-            {QStringLiteral("炭层总厚度："), thickness, QStringLiteral("m")},
-            {QStringLiteral("活性炭体积："), volume, QStringLiteral("m3")},
-            {QStringLiteral("活性炭孔隙率："), porosity, QStringLiteral("%")}};
+    return {.airVolume = {QStringLiteral("设计风量："), q, QStringLiteral("m3/h")},
+            .area = {QStringLiteral("过风截面积："), area, QStringLiteral("m2")},
+            .thickness = {QStringLiteral("炭层总厚度："), thickness, QStringLiteral("m")},
+            .carbonVolume = {QStringLiteral("活性炭体积："), volume, QStringLiteral("m3")},
+            .porosity = {QStringLiteral("活性炭孔隙率："), porosity, QStringLiteral("%")}};
 }
 
 // The rows of a valid run; the porosity rows as the page writes them.

@@ -95,8 +95,15 @@ TEST(EmpiricalFlueGasRows, TakeTheLineOfTheKindAndItsSplits)
         const QString name = kind ? kind->name.toString() : QString();
         const QString heatUnit = kind ? kind->heatValueUnit.toString() : QString();
         const QStringList rows =
-            empiricalFlueGasRows({c.kind, QStringLiteral("工业锅炉类别："), name, QStringLiteral("收到基低位发热量："),
-                                  heat, heatUnit, QStringLiteral("燃料干燥无灰基挥发分："), vdaf, QStringLiteral("%")})
+            empiricalFlueGasRows({.kind = c.kind,
+                                  .kindCaption = QStringLiteral("工业锅炉类别："),
+                                  .kindName = name,
+                                  .heatValueCaption = QStringLiteral("收到基低位发热量："),
+                                  .heatValueText = heat,
+                                  .heatValueUnit = heatUnit,
+                                  .volatileCaption = QStringLiteral("燃料干燥无灰基挥发分："),
+                                  .volatileText = vdaf,
+                                  .volatileUnit = QStringLiteral("%")})
                 .rows();
         if (!c.volume) {
             EXPECT_TRUE(rows.isEmpty()) << rows.join(u'|').toStdString();

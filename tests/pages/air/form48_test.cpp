@@ -37,15 +37,15 @@ ShotBlastExhaustInput exhaustInput(const QString& volume, const QString& power, 
 {
     const RoomTypeCoefficient& k = RoomTypeCoefficientTable[room];
     const CleaningObjectCoefficient& c = CleaningObjectCoefficientTable[cleaning];
-    return {{QStringLiteral("抛丸室室体容积："), volume, QStringLiteral("m3")},
-            {QStringLiteral("抛丸器总功率："), power, QStringLiteral("kW")},
-            QStringLiteral("抛丸室型式："),
-            k.name.toString(),
-            k.low,
-            k.high,
-            QStringLiteral("清理对象："),
-            c.name.toString(),
-            c.coefficient};
+    return {.volume = {QStringLiteral("抛丸室室体容积："), volume, QStringLiteral("m3")},
+            .power = {QStringLiteral("抛丸器总功率："), power, QStringLiteral("kW")},
+            .roomTypeCaption = QStringLiteral("抛丸室型式："),
+            .roomType = k.name.toString(),
+            .roomCoefficientLow = k.low,
+            .roomCoefficientHigh = k.high,
+            .cleaningObjectCaption = QStringLiteral("清理对象："),
+            .cleaningObject = c.name.toString(),
+            .cleaningCoefficient = c.coefficient};
 }
 
 TEST(ShotBlastExhaustRows, EveryRoomTypeWithEachCleaningObject)

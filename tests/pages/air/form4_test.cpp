@@ -86,7 +86,12 @@ TEST(GasBoilerRows, ComputeTheLevelsEmissionsOncePassedAndStaySilentOnIncomplete
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((str(c.t) + u'|' + str(c.g) + u'|' + str(c.h)).toStdString());
-        EXPECT_EQ(gasBoilerRows({str(c.t), str(c.g), str(c.h), c.level}).rows(), c.rows);
+        EXPECT_EQ(gasBoilerRows({.ratedOutputText = str(c.t),
+                                 .gasAmountText = str(c.g),
+                                 .operatingHoursText = str(c.h),
+                                 .level = c.level})
+                      .rows(),
+                  c.rows);
     }
 }
 

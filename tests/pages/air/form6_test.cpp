@@ -76,7 +76,11 @@ TEST(DieselBoilerRows, TakeTheStagesSharesOneAfterTheOther)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.source << ' ' << c.end);
-        EXPECT_EQ(dieselBoilerRows({QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("8"), c.source, c.end})
+        EXPECT_EQ(dieselBoilerRows({.ratedOutputText = QStringLiteral("10"),
+                                    .dieselAmountText = QStringLiteral("12"),
+                                    .operatingHoursText = QStringLiteral("8"),
+                                    .sourceReduction = c.source,
+                                    .endTreatment = c.end})
                       .rows(),
                   c.rows);
     }
@@ -101,9 +105,19 @@ TEST(DieselBoilerRows, StaySilentOnIncompleteInputAndWarnWithoutStageLines)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE((str(c.t) + u'|' + str(c.d) + u'|' + str(c.h)).toStdString());
-        EXPECT_EQ(dieselBoilerRows({str(c.t), str(c.d), str(c.h), 0, 1}).rows(), c.rows);
+        EXPECT_EQ(dieselBoilerRows({.ratedOutputText = str(c.t),
+                                    .dieselAmountText = str(c.d),
+                                    .operatingHoursText = str(c.h),
+                                    .sourceReduction = 0,
+                                    .endTreatment = 1})
+                      .rows(),
+                  c.rows);
     }
-    const QStringList failed = dieselBoilerRows({QStringLiteral("3"), QStringLiteral("10"), QStringLiteral("5"), 0, 1})
+    const QStringList failed = dieselBoilerRows({.ratedOutputText = QStringLiteral("3"),
+                                                 .dieselAmountText = QStringLiteral("10"),
+                                                 .operatingHoursText = QStringLiteral("5"),
+                                                 .sourceReduction = 0,
+                                                 .endTreatment = 1})
                                    .rows();
     ASSERT_EQ(failed.size(), 11);
     EXPECT_EQ(failed[1], u"锅炉参数匹配性检验结果：不通过。");

@@ -31,7 +31,7 @@ QStringList fields(const char16_t* joined) { return QString::fromUtf16(joined).s
 
 SolidFuelFlueGasInput solidInput(const QString& kind, const QStringList& texts)
 {
-    SolidFuelFlueGasInput input{QStringLiteral("工业锅炉类别："), kind, {}};
+    SolidFuelFlueGasInput input{.kindCaption = QStringLiteral("工业锅炉类别："), .kindName = kind, .boxes = {}};
     for (std::size_t i = 0; i < 6; ++i)
         input.boxes[i] = {solidCaptions[i], texts.value(static_cast<qsizetype>(i)), i < 5 ? QStringLiteral("%") : QString()};
     return input;
@@ -39,7 +39,10 @@ SolidFuelFlueGasInput solidInput(const QString& kind, const QStringList& texts)
 
 GasFuelFlueGasInput gasInput(const QStringList& texts, const QStringList& hydrocarbons)
 {
-    GasFuelFlueGasInput input{QStringLiteral("工业锅炉类别："), QStringLiteral("燃气锅炉"), {}, hydrocarbons};
+    GasFuelFlueGasInput input{.kindCaption = QStringLiteral("工业锅炉类别："),
+                              .kindName = QStringLiteral("燃气锅炉"),
+                              .boxes = {},
+                              .hydrocarbons = hydrocarbons};
     for (std::size_t i = 0; i < 7; ++i)
         input.boxes[i] = {gasCaptions[i], texts.value(static_cast<qsizetype>(i)), i < 6 ? QStringLiteral("%") : QString()};
     return input;

@@ -68,8 +68,10 @@ TEST(EnterpriseScaleRows, TakeTheSmallerOfTheStaffAndRevenueClasses)
     for (const Case& c : cases) {
         const QString staff = str(c.staff), revenue = str(c.revenue);
         SCOPED_TRACE((staff + u'|' + revenue).toStdString());
-        const QStringList rows = enterpriseScaleRows({QStringLiteral("从业人员规模（人）："), staff,
-                                                      QStringLiteral("营业收入规模（万元）："), revenue})
+        const QStringList rows = enterpriseScaleRows({.staffCaption = QStringLiteral("从业人员规模（人）："),
+                                                      .staffText = staff,
+                                                      .revenueCaption = QStringLiteral("营业收入规模（万元）："),
+                                                      .revenueText = revenue})
                                      .rows();
         if (!c.scale)
             EXPECT_EQ(rows, verifyAndRetypeTerseRows);

@@ -217,8 +217,13 @@ TEST(StandardCoalRows, WarnInInputOrderAndStaySilentWhileABoxIsEmpty)
         const QString amount = str(c.amount), heatValue = str(c.heatValue);
         SCOPED_TRACE((amount + u'|' + heatValue).toStdString());
         const QStringList rows =
-            standardCoalRows({QStringLiteral("无烟煤"), QStringLiteral("能源用量："), amount, QStringLiteral("t"),
-                              QStringLiteral("低位发热量："), heatValue, QStringLiteral("kcal/kg")})
+            standardCoalRows({.fuelName = QStringLiteral("无烟煤"),
+                              .amountCaption = QStringLiteral("能源用量："),
+                              .amountText = amount,
+                              .amountUnit = QStringLiteral("t"),
+                              .heatValueCaption = QStringLiteral("低位发热量："),
+                              .heatValueText = heatValue,
+                              .heatValueUnit = QStringLiteral("kcal/kg")})
                 .rows();
         if (c.tce)
             EXPECT_EQ(rows, expectedRows(QStringLiteral("无烟煤"), amount, QStringLiteral("t"), heatValue,

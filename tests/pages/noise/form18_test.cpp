@@ -26,20 +26,21 @@ PointSourceInput input(PointSourcePath path, const char* r0, const char* r, cons
                        int field = 0, bool aWeighted = false)
 {
     const bool pressure = path == PointSourcePath::Pressure;
-    return {path,
-            aWeighted,
-            QStringLiteral("点声源类别："),
-            path == PointSourcePath::Directional ? QStringLiteral("指向性点声源") : QStringLiteral("无指向性点声源"),
-            QStringLiteral("声场类别："),
-            field,
-            QStringLiteral("参考点与点声源距离："),
-            QString::fromUtf8(r0),
-            QStringLiteral("预测点与点声源距离："),
-            QString::fromUtf8(r),
-            pressure ? QStringLiteral("参考点声压级：")
-                     : (aWeighted ? QStringLiteral("点声源 A 声级：") : QStringLiteral("点声源声功率级：")),
-            QString::fromUtf8(level),
-            QString::fromUtf8(ratio)};
+    return {.path = path,
+            .aWeighted = aWeighted,
+            .sourceCaption = QStringLiteral("点声源类别："),
+            .sourceEntry = path == PointSourcePath::Directional ? QStringLiteral("指向性点声源")
+                                                                : QStringLiteral("无指向性点声源"),
+            .fieldCaption = QStringLiteral("声场类别："),
+            .fieldIndex = field,
+            .referenceCaption = QStringLiteral("参考点与点声源距离："),
+            .referenceText = QString::fromUtf8(r0),
+            .distanceCaption = QStringLiteral("预测点与点声源距离："),
+            .distanceText = QString::fromUtf8(r),
+            .levelCaption = pressure ? QStringLiteral("参考点声压级：")
+                                     : (aWeighted ? QStringLiteral("点声源 A 声级：") : QStringLiteral("点声源声功率级：")),
+            .levelText = QString::fromUtf8(level),
+            .ratioText = QString::fromUtf8(ratio)};
 }
 
 TEST(PointSourceRows, WorkedLevelsOfEveryWay)
@@ -173,6 +174,8 @@ TEST_F(Form18Test, OpensInThePressureWayWithTheCaretInTheReferenceDistance)
               u"2、计算结果保留 1 位小数。");
     fill({{"Text1", "1"}, {"Text2", "10"}, {"Text3", "80"}});
     EXPECT_EQ(h.rows().value(8), u"预测点声压级：60.0 dB 。");
+    // The echo takes each box with its own caption from the page.
+    EXPECT_EQ(h.rows(), pointSourceRows(input(PointSourcePath::Pressure, "1", "10", "80")).rows());
 }
 
 TEST_F(Form18Test, EverySwitchEmptiesTheBoxesAndTheListAndPlacesTheCaret)

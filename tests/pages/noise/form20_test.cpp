@@ -26,17 +26,17 @@ namespace {
 LineSourceInput input(LineSourcePath path, const char* r0, const char* r, const char* level, const char* length = "")
 {
     const bool power = path == LineSourcePath::FinitePower;
-    return {path,
-            QStringLiteral("线声源类别："),
-            path == LineSourcePath::Infinite ? QStringLiteral("无限长线声源") : QStringLiteral("有限长线声源"),
-            QStringLiteral("参考点与声源距离："),
-            QString::fromUtf8(r0),
-            QStringLiteral("预测点与声源距离："),
-            QString::fromUtf8(r),
-            power ? QStringLiteral("线声源声功率级：") : QStringLiteral("参考点声压级："),
-            QString::fromUtf8(level),
-            QStringLiteral("线声源长度："),
-            QString::fromUtf8(length)};
+    return {.path = path,
+            .kindCaption = QStringLiteral("线声源类别："),
+            .kindEntry = path == LineSourcePath::Infinite ? QStringLiteral("无限长线声源") : QStringLiteral("有限长线声源"),
+            .referenceCaption = QStringLiteral("参考点与声源距离："),
+            .referenceText = QString::fromUtf8(r0),
+            .distanceCaption = QStringLiteral("预测点与声源距离："),
+            .distanceText = QString::fromUtf8(r),
+            .levelCaption = power ? QStringLiteral("线声源声功率级：") : QStringLiteral("参考点声压级："),
+            .levelText = QString::fromUtf8(level),
+            .lengthCaption = QStringLiteral("线声源长度："),
+            .lengthText = QString::fromUtf8(length)};
 }
 
 TEST(LineSourceRows, WorkedLevelsAndTheFailuresOfEachPath)
@@ -167,6 +167,8 @@ TEST_F(Form20Test, TheSetUpsClearTheListAndOnlyANewTextRecomputes)
               u"l0：线声源长度；\r\nr0：参考点与声源距离；\r\nr：预测点与声源距离。\r\n\r\n2、计算结果保留 1 位小数。");
     fill({{"Text4", "20"}});
     EXPECT_EQ(h.rows().value(8), u"预测点声压级：74.7 dB 。");
+    // The echo takes each box with its own caption from the page.
+    EXPECT_EQ(h.rows(), lineSourceRows(input(LineSourcePath::FinitePressure, "10", "20", "80", "20")).rows());
 
     // The power basis empties the reference distance, which recomputes at once.
     QTest::mouseClick(option("Option2"), Qt::LeftButton);

@@ -27,10 +27,11 @@ const QString distanceMessage = QStringLiteral("请核实预测点与面声源�
 
 QStringList rowsFor(const char* b, const char* a, const char* r, const char* level)
 {
-    return areaSourceRows({{QStringLiteral("面声源长边 b 的长度："), QString::fromUtf8(b), QStringLiteral("m")},
-                           {QStringLiteral("面声源短边 a 的长度："), QString::fromUtf8(a), QStringLiteral("m")},
-                           {QStringLiteral("预测点与声源中心的距离："), QString::fromUtf8(r), QStringLiteral("m")},
-                           {QStringLiteral("面声源声压级："), QString::fromUtf8(level), QStringLiteral("dB")}})
+    return areaSourceRows(
+               {.longSide = {QStringLiteral("面声源长边 b 的长度："), QString::fromUtf8(b), QStringLiteral("m")},
+                .shortSide = {QStringLiteral("面声源短边 a 的长度："), QString::fromUtf8(a), QStringLiteral("m")},
+                .distance = {QStringLiteral("预测点与声源中心的距离："), QString::fromUtf8(r), QStringLiteral("m")},
+                .level = {QStringLiteral("面声源声压级："), QString::fromUtf8(level), QStringLiteral("dB")}})
         .rows();
 }
 
@@ -122,6 +123,8 @@ TEST(Form27, OpensWithItsPictureNotesAndTheCaretInTheLongSide)
 
     for (const auto& [box, text] : {std::pair{"Text1", "20"}, {"Text2", "10"}, {"Text3", "5"}, {"Text4", "80"}})
         h.type(QString::fromLatin1(box), QString::fromLatin1(text));
+    // The echo takes each box with its own caption and unit from the page.
+    EXPECT_EQ(h.rows(), rowsFor("20", "10", "5", "80"));
     EXPECT_EQ(h.rows().value(12), u"预测点声压级：78.0 dB 。");
     h.clickRow(0);
     EXPECT_EQ(h.desktop().clipboard, h.rows().join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));

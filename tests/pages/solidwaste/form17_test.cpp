@@ -44,8 +44,12 @@ struct Figures {
 
 CarbonReplacementInput inputOf(const Figures& f)
 {
-    return {QString::fromUtf8(f.inlet),      QString::fromUtf8(f.outlet),     QString::fromUtf8(f.flow),
-            QString::fromUtf8(f.mass), QString::fromUtf8(f.adsorption), QString::fromUtf8(f.hoursPerDay)};
+    return {.inlet = QString::fromUtf8(f.inlet),
+            .outlet = QString::fromUtf8(f.outlet),
+            .flow = QString::fromUtf8(f.flow),
+            .carbonMass = QString::fromUtf8(f.mass),
+            .adsorption = QString::fromUtf8(f.adsorption),
+            .hoursPerDay = QString::fromUtf8(f.hoursPerDay)};
 }
 
 // The rows of a valid set of figures, with the advice when days fall short of 90.

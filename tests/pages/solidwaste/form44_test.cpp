@@ -26,8 +26,15 @@ const QString afterBelow65 = QStringLiteral("脱水后污泥含水率不满足�
 
 SludgeVolumeInput inputOf(const QString& v1, const QString& w1, const QString& w2)
 {
-    return {QStringLiteral("脱水前污泥体积："), v1, QStringLiteral("m3"), QStringLiteral("脱水前污泥含水率："), w1,
-            QStringLiteral("%"), QStringLiteral("脱水后污泥含水率："), w2, QStringLiteral("%")};
+    return {.volumeCaption = QStringLiteral("脱水前污泥体积："),
+            .volumeText = v1,
+            .volumeUnit = QStringLiteral("m3"),
+            .moistureBeforeCaption = QStringLiteral("脱水前污泥含水率："),
+            .moistureBeforeText = w1,
+            .moistureBeforeUnit = QStringLiteral("%"),
+            .moistureAfterCaption = QStringLiteral("脱水后污泥含水率："),
+            .moistureAfterText = w2,
+            .moistureAfterUnit = QStringLiteral("%")};
 }
 
 QStringList resultRows(const QString& v1, const QString& w1, const QString& w2, const QString& v2)

@@ -109,14 +109,22 @@ TEST(ContainerWeightRows, WorkedWeightsAndWarnings)
         const QString count = QString::fromUtf8(c.count);
         SCOPED_TRACE((row->sizeText.toString() + u'|' + count).toStdString());
         const QStringList rows =
-            containerWeightRows({row->kindText.toString(), row->sizeText.toString(), count, row->weight}).rows();
+            containerWeightRows({.kindText = row->kindText.toString(),
+                                 .sizeText = row->sizeText.toString(),
+                                 .countText = count,
+                                 .weightPerPiece = row->weight})
+                .rows();
         if (!c.weight)
             EXPECT_EQ(rows, warning);
         else
             EXPECT_EQ(rows, containerRows(row->kindText.toString(), row->sizeText.toString(), count,
                                           QString::fromLatin1(c.weight)));
     }
-    EXPECT_TRUE(containerWeightRows({kinds[0], QStringLiteral("1.2 L 以下"), QString(), 0.1}).isEmpty());
+    EXPECT_TRUE(containerWeightRows({.kindText = kinds[0],
+                                     .sizeText = QStringLiteral("1.2 L 以下"),
+                                     .countText = QString(),
+                                     .weightPerPiece = 0.1})
+                    .isEmpty());
 }
 
 TEST(LampWeightRows, WorkedWeightsAndWarnings)

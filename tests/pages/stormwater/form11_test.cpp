@@ -38,7 +38,8 @@ QStringList volumeRows(int rule, const QString& area, const QString& depth, cons
 
 QStringList rowsOf(int rule, const QString& area, const QString& depth)
 {
-    return firstFlushRows({rule, QStringLiteral("行业类别："), area, depth}).rows();
+    return firstFlushRows({.rule = rule, .industryCaption = QStringLiteral("行业类别："), .area = area, .depth = depth})
+        .rows();
 }
 
 TEST(FirstFlushRows, ComputeTheVolumeOfAcceptedDepthsUnderEachRule)

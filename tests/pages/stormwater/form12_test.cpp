@@ -51,8 +51,14 @@ QStringList intensityRows(int position, const QString& p, const QString& t, cons
 QStringList rowsOf(int position, const QString& p, const QString& t, const QString& a = QStringLiteral("64.961"),
                    const QString& b = QStringLiteral("25.581"), const QString& n = QStringLiteral("0.931"))
 {
-    return intervalFormulaRows({position, QStringLiteral("所属地区："),
-                                intervalStormRegions[static_cast<std::size_t>(position)].toString(), p, t, a, b, n})
+    return intervalFormulaRows({.region = position,
+                                .regionCaption = QStringLiteral("所属地区："),
+                                .regionEntry = intervalStormRegions[static_cast<std::size_t>(position)].toString(),
+                                .period = p,
+                                .duration = t,
+                                .a = a,
+                                .b = b,
+                                .n = n})
         .rows();
 }
 

@@ -21,7 +21,12 @@ namespace {
 
 QStringList rowsFor(const QString& use, const QString& staff, const QString& days)
 {
-    return sewageFactorRows({u"年总用水量（t）："_s, use, u"员工人数（人）："_s, staff, u"年工作时间（d）："_s, days})
+    return sewageFactorRows({.useCaption = u"年总用水量（t）："_s,
+                             .useText = use,
+                             .staffCaption = u"员工人数（人）："_s,
+                             .staffText = staff,
+                             .daysCaption = u"年工作时间（d）："_s,
+                             .daysText = days})
         .rows();
 }
 

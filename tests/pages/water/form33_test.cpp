@@ -66,8 +66,12 @@ TEST(ReuseRateRows, FollowTheCasesOfTheRate)
         const QString t = QString::fromUtf16(c.treated), e = QString::fromUtf16(c.discharged);
         SCOPED_TRACE((t + u'|' + e).toStdString());
         const QStringList rows =
-            reuseRateRows({QStringLiteral("废水处理量："), t, QStringLiteral("m3"), QStringLiteral("废水排放量："), e,
-                           QStringLiteral("m3")})
+            reuseRateRows({.treatedCaption = QStringLiteral("废水处理量："),
+                           .treatedText = t,
+                           .treatedUnit = QStringLiteral("m3"),
+                           .dischargedCaption = QStringLiteral("废水排放量："),
+                           .dischargedText = e,
+                           .dischargedUnit = QStringLiteral("m3")})
                 .rows();
         if (!c.result)
             EXPECT_EQ(rows, verifyAndRetypeRows);

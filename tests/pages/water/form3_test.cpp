@@ -48,8 +48,12 @@ struct Open {
 
 QStringList openRows(const Open& in)
 {
-    return openCoolingWaterRows({QString::fromUtf16(in.t), QString::fromUtf16(in.dt), QString::fromUtf16(in.q),
-                                 QString::fromUtf16(in.n), in.kind, in.ventilation})
+    return openCoolingWaterRows({.temperatureText = QString::fromUtf16(in.t),
+                                 .differenceText = QString::fromUtf16(in.dt),
+                                 .flowText = QString::fromUtf16(in.q),
+                                 .ratioText = QString::fromUtf16(in.n),
+                                 .kind = in.kind,
+                                 .ventilation = in.ventilation})
         .rows();
 }
 
@@ -185,7 +189,13 @@ TEST(OpenCoolingWaterRows, KeepTheirGrammarAndFiniteNumbersAtTheExtremes)
         for (const QString& dt : extremes) {
             for (const QString& q : extremes) {
                 for (const QString& n : extremes) {
-                    const QStringList rows = openCoolingWaterRows({t, dt, q, n, 1, 1}).rows();
+                    const QStringList rows = openCoolingWaterRows({.temperatureText = t,
+                                                                   .differenceText = dt,
+                                                                   .flowText = q,
+                                                                   .ratioText = n,
+                                                                   .kind = 1,
+                                                                   .ventilation = 1})
+                                                 .rows();
                     const QString trace = t + u'|' + dt + u'|' + q + u'|' + n;
                     EXPECT_FALSE(rowGrammarError(rows)) << trace.toStdString();
                     EXPECT_FALSE(rows.join(u'|').contains(u"inf"_s, Qt::CaseInsensitive)) << trace.toStdString();

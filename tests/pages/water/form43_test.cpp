@@ -541,10 +541,23 @@ TEST(Form43, TheTemperatureAndTheSalinityRecomputeTheDissolvedOxygenWhateverTheF
 // Every wording warns alone where no finite index or saturation exists.
 TEST(WaterQualityIndexRows, WarnAloneWithoutAFiniteIndexOrSaturationInEveryWording)
 {
-    WaterQualityIndexInput input{dissolvedOxygenFactor, 2, u"水质因子："_qs, u"溶解氧（DO）"_qs, u"监测断面位置："_qs,
-                                 u"入海河口"_qs, u"水质标准："_qs, u"Ⅰ 类标准"_qs, u"实测数值："_qs, u"8"_qs,
-                                 u"mg/L"_qs, u"水温："_qs, u"20"_qs, u"℃"_qs, u"实用盐度："_qs, u"200"_qs,
-                                 surfaceWaterClasses[0].limits};
+    WaterQualityIndexInput input{.factor = dissolvedOxygenFactor,
+                                 .location = 2,
+                                 .factorCaption = u"水质因子："_qs,
+                                 .factorEntry = u"溶解氧（DO）"_qs,
+                                 .locationCaption = u"监测断面位置："_qs,
+                                 .locationEntry = u"入海河口"_qs,
+                                 .classCaption = u"水质标准："_qs,
+                                 .classEntry = u"Ⅰ 类标准"_qs,
+                                 .measuredCaption = u"实测数值："_qs,
+                                 .measuredText = u"8"_qs,
+                                 .measuredUnit = u"mg/L"_qs,
+                                 .temperatureCaption = u"水温："_qs,
+                                 .temperatureText = u"20"_qs,
+                                 .temperatureUnit = u"℃"_qs,
+                                 .salinityCaption = u"实用盐度："_qs,
+                                 .salinityText = u"200"_qs,
+                                 .limits = surfaceWaterClasses[0].limits};
     for (const auto wording :
          {WaterQualityWording::Standard, WaterQualityWording::FactorChoice, WaterQualityWording::LocationChoice}) {
         SCOPED_TRACE(static_cast<int>(wording));

@@ -7,7 +7,8 @@
 namespace vellacor {
 
 // An input box as its echo row shows it: the caption label's text, the box's
-// text as typed, and the unit label's text.
+// text as typed, and the unit label's text. The page side reads them from its
+// controls (labeledBox in pageoperations.h); the rows take this value alone.
 struct LabeledBox {
     QString caption;
     QString text;
@@ -20,13 +21,5 @@ struct LabeledBox {
         return labeledValueLine(caption, text, unit, end, gap);
     }
 };
-
-// What a page shows of a box: read from its labels and the box when a row is
-// written (the page's label and text box types).
-template <class Label, class Box>
-LabeledBox labeledBox(const Label* caption, const Box* box, const Label* unit)
-{
-    return {caption->text(), box->text(), unit->text()};
-}
 
 } // namespace vellacor
