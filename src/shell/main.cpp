@@ -14,6 +14,7 @@ int main(int argc, char* argv[])
     vellacor::QtDesktop desktop;
     const vellacor::PageRegistry pages = vellacor::buildPageRegistry();
     vellacor::MDIForm1 window(desktop, pages);
+    desktop.setOwner(&window);
     window.start();
     vellacor::applyMeasuringOptions(window, pages, QApplication::arguments());
     return QApplication::exec();

@@ -12,7 +12,10 @@ namespace vellacor {
 Desktop::Answer QtDesktop::messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon,
                                       Answer defaultButton)
 {
-    QMessageBox box(QApplication::activeWindow());
+    // Over the owner rather than the active window: right after one box
+    // closes, the window system may not have made the owner active again,
+    // and a box without a parent would stand alone, off its window.
+    QMessageBox box(owner_ ? owner_.data() : QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
@@ -32,6 +35,10 @@ Desktop::Answer QtDesktop::messageBox(const QString& text, const QString& title,
     box.setDefaultButton(defaultButton == Answer::Cancel && cancel ? cancel : ok);
     box.setEscapeButton(cancel ? cancel : ok);
     box.exec();
+    // Without a window manager to do it, nothing hands the keyboard back to
+    // the window the box stood over.
+    if (owner_ && owner_->isVisible())
+        owner_->activateWindow();
     return box.clickedButton() == ok ? Answer::Ok : Answer::Cancel;
 }
 
