@@ -21,7 +21,7 @@ namespace {
 
 void addChineseText(QMainWindow& window)
 {
-    vellacor::installFontFallbacks();
+    vellacor::usePageFaces();
     QApplication::setFont(vellacor::pageFont());
     for (const QString& caption : {QStringLiteral("转换"), QStringLiteral("水"), QStringLiteral("气"),
                                    QStringLiteral("声"), QStringLiteral("固废"), QStringLiteral("帮助")})

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config mold
   qt6-base-dev qt6-qpa-plugins libgl-dev
   googletest libgtest-dev libbenchmark-dev
-  fonts-wqy-microhei
+  fonts-noto-cjk
   xvfb xauth x11-utils x11-apps
   clang libclang-rt-dev
 )

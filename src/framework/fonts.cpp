@@ -1,50 +1,96 @@
 #include "fonts.h"
 
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
+
+#include <initializer_list>
 
 namespace vellacor {
 
 namespace {
+
 const QString pageFamily = QStringLiteral("微软雅黑");
 const QString songFamily = QStringLiteral("宋体");
+
+// The first of the faces that is installed; empty when none is.
+QString firstInstalled(const QStringList& installed, std::initializer_list<QStringView> faces)
+{
+    for (const QStringView face : faces) {
+        if (installed.contains(face, Qt::CaseInsensitive))
+            return face.toString();
+    }
+    return QString();
 }
 
-void installFontFallbacks()
+PageFaces resolvePageFaces()
 {
-    const QStringList fallbacks = {
-        QStringLiteral("Microsoft YaHei"),    QStringLiteral("WenQuanYi Micro Hei"),
-        QStringLiteral("Noto Sans CJK SC"),   QStringLiteral("Source Han Sans SC"),
-        QStringLiteral("WenQuanYi Zen Hei"),  QStringLiteral("Droid Sans Fallback"),
-    };
-    QFont::insertSubstitutions(pageFamily, fallbacks);
-    // A serif CJK face where there is one, else the sans faces of the page font.
-    QFont::insertSubstitutions(songFamily, QStringList{QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
-                                                       QStringLiteral("Noto Serif CJK SC"),
-                                                       QStringLiteral("Source Han Serif SC"),
-                                                       QStringLiteral("AR PL UMing CN")} +
-                                               fallbacks);
+    const QStringList installed = QFontDatabase::families();
+    // WenQuanYi Zen Hei spaces its lines as the page font does (a tenth more
+    // than its size), so wrapped notes fill their frames as designed; the
+    // Noto and Source Han faces space them a fifth wider and cut the last
+    // lines of the longer notes. WenQuanYi Micro Hei maps ℃ and Ⅴ to empty
+    // outlines, so it serves only where no other CJK face is installed.
+    QString page = firstInstalled(installed, {u"微软雅黑", u"Microsoft YaHei", u"Noto Sans CJK SC", u"WenQuanYi Zen Hei",
+                                               u"Source Han Sans SC", u"WenQuanYi Micro Hei"});
+    if (page.isEmpty())
+        page = pageFamily; // left to the platform's own fallback
+    // AR PL UMing has the Song face's metrics: a line of its size, Latin half as wide as Han.
+    QString song = firstInstalled(installed, {u"宋体", u"SimSun", u"NSimSun", u"AR PL UMing CN",
+                                              u"Noto Serif CJK SC", u"Source Han Serif SC"});
+    if (song.isEmpty())
+        song = page;
+    return {page, song};
 }
 
-QFont pageFont()
+QFont face(const QString& family, qreal points)
 {
-    QFont font(pageFamily);
-    font.setPointSizeF(9);
+    QFont font(family);
+    font.setPointSizeF(points);
     return font;
 }
 
+} // namespace
+
+const PageFaces& pageFaces()
+{
+    static const PageFaces faces = resolvePageFaces();
+    return faces;
+}
+
+void usePageFaces()
+{
+    const PageFaces& faces = pageFaces();
+    if (faces.page != pageFamily)
+        QFont::insertSubstitution(pageFamily, faces.page);
+    if (faces.song != songFamily)
+        QFont::insertSubstitution(songFamily, faces.song);
+    // The build's picture writers run without widgets.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()))
+        QApplication::setFont(pageFont());
+    else
+        QGuiApplication::setFont(pageFont());
+}
+
+PageLineMetrics pageLineMetrics(const QFont& font)
+{
+    // The pages' longer texts were laid out for lines seven sixths of the
+    // font's size apart, the first baseline one size below the top: so the
+    // five usage steps of the coordinates page fill their 1935 twips.
+    const int size = QFontInfo(font).pixelSize();
+    return {size, qRound(size * 7.0 / 6)};
+}
+
+QFont pageFont() { return face(pageFaces().page, 9); }
+
 QFont frameCaptionFont()
 {
-    QFont font(pageFamily);
-    font.setPointSizeF(10.5);
+    QFont font = face(pageFaces().page, 10.5);
     font.setBold(true);
     return font;
 }
 
-QFont songFont()
-{
-    QFont font(songFamily);
-    font.setPointSizeF(9);
-    return font;
-}
+QFont songFont() { return face(pageFaces().song, 9); }
 
 } // namespace vellacor

@@ -18,10 +18,9 @@ void FormulaLabel::addSymbol(const QString& symbol, int fromTwips, int toTwips, 
     setText(text().isEmpty() ? symbol : text() + u' ' + symbol);
 }
 
-void FormulaLabel::paintEvent(QPaintEvent*)
+QList<FormulaLabel::DrawnSymbol> FormulaLabel::drawnSymbols() const
 {
-    QPainter painter(this);
-    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    QList<DrawnSymbol> drawn;
     for (const Symbol& symbol : symbols_) {
         const QRect span(fromTwips(symbol.from), 0, fromTwips(symbol.to) - fromTwips(symbol.from), height());
         // A font wider than the one the page was drawn for would push a symbol
@@ -29,16 +28,19 @@ void FormulaLabel::paintEvent(QPaintEvent*)
         QFont symbolFont = font();
         while (QFontMetrics(symbolFont).horizontalAdvance(symbol.text) > span.width() && symbolFont.pointSizeF() > 6)
             symbolFont.setPointSizeF(symbolFont.pointSizeF() - 0.5);
-        painter.setFont(symbolFont);
-        painter.drawText(span, static_cast<int>(symbol.alignment | Qt::AlignVCenter), symbol.text);
+        drawn.append({symbol.text, span, symbol.alignment | Qt::AlignVCenter, symbolFont});
     }
+    return drawn;
 }
 
-void addDenominatorSymbols(FormulaLabel* label)
+void FormulaLabel::paintEvent(QPaintEvent*)
 {
-    label->addSymbol(QStringLiteral("("), 0, 195);
-    label->addSymbol(QStringLiteral("+"), 1650, 1995);
-    label->addSymbol(QStringLiteral(")"), 3450, 3675);
+    QPainter painter(this);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    for (const DrawnSymbol& symbol : drawnSymbols()) {
+        painter.setFont(symbol.font);
+        painter.drawText(symbol.span, static_cast<int>(symbol.alignment), symbol.text);
+    }
 }
 
 } // namespace vellacor

@@ -2,15 +2,17 @@
 
 #include "twips.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QList>
 
 namespace vellacor {
 
-// One label of a formula drawn on a page: its symbols stand at fixed places
-// (in twips from the label's left edge) in the gaps the input boxes leave, so
-// that the boxes read as the terms of the formula. text() gives the symbols
-// in order, joined by blanks.
+// A label whose symbols stand at fixed places (in twips from the label's
+// left edge) in the gaps the input boxes over it leave, whatever the widths
+// of the face: so the boxes read as the terms of a formula, and a unit or a
+// sign keeps its place beside its box. text() gives the symbols in order,
+// joined by blanks, unless the page writes a caption of its own.
 class FormulaLabel : public QLabel {
     Q_OBJECT
 public:
@@ -18,6 +20,15 @@ public:
 
     // A symbol drawn in the span [from, to) of the label, aligned left, right or centred there.
     void addSymbol(const QString& symbol, int fromTwips, int toTwips, Qt::Alignment alignment = Qt::AlignHCenter);
+
+    // A symbol as the label draws it: in its span, aligned there, in the label's font or a smaller one.
+    struct DrawnSymbol {
+        QString text;
+        QRect span;
+        Qt::Alignment alignment;
+        QFont font;
+    };
+    QList<DrawnSymbol> drawnSymbols() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -31,14 +42,5 @@ private:
     };
     QList<Symbol> symbols_;
 };
-
-// The input box of one term of a drawn storm formula.
-inline constexpr int formulaBoxWidth = 1455;
-inline constexpr int formulaBoxHeight = 315;
-constexpr Twips formulaBox(int x, int y) { return {x, y, formulaBoxWidth, formulaBoxHeight}; }
-
-// The "(", "+" and ")" of the denominator (t + b) of the storm formulas,
-// around the boxes of t and b that stand 195 and 1995 twips from the label's left.
-void addDenominatorSymbols(FormulaLabel* label);
 
 } // namespace vellacor

@@ -2,12 +2,7 @@
 
 namespace vellacor {
 
-NotesPanel::NotesPanel(QWidget* parent) : QLabel(parent)
-{
-    setWordWrap(true);
-    setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-}
+NotesPanel::NotesPanel(QWidget* parent) : WrappedLabel(parent) {}
 
 void NotesPanel::setNotes(const QString& notes)
 {

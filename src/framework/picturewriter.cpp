@@ -21,7 +21,7 @@ int writePictureFiles(int argc, char* argv[], const std::function<DrawnPictures(
     // Drawing text needs a running application, not a screen.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    installFontFallbacks();
+    usePageFaces();
     const QDir directory(QString::fromLocal8Bit(argv[1]));
     for (const auto& [picture, name] : draw()) {
         QFile file(directory.filePath(name));

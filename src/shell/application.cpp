@@ -103,7 +103,7 @@ void prepareApplication()
     QApplication::setStyle(new IconCachingStyle);
     // Numbers read and write the Chinese (PRC) way whatever the machine's locale.
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    installFontFallbacks();
+    usePageFaces();
     QApplication::setWindowIcon(programIcon());
 }
 

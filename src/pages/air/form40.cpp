@@ -1,6 +1,7 @@
 #include "form40.h"
 
 #include "carbonadsorber.h"
+#include "formulalabel.h"
 #include "pagecontrols.h"
 
 #include <QFocusEvent>
@@ -51,8 +52,13 @@ Form40::Form40(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, wind
     Label8 = addLabel(Frame1, "Label8", QStringLiteral("m2"), {3240, 1220, 375, 255});
     Check1 = addCheckBox(Frame1, "Check1", QStringLiteral("炭层长宽："), {600, 1580, 1290, 255});
     Text6 = addTextBox(Frame1, "Text6", {1680, 1560, 615, 315});
-    // Behind Text7: the "×" shows between the two boxes and the "m" after the second.
-    Label12 = addLabel(Frame1, "Label12", QStringLiteral("×             m"), {2340, 1580, 1230, 255});
+    // Behind Text7: the "×" shows between the two boxes and the "m" after the
+    // second. Each stands in its gap whatever the face's blank width, which
+    // would otherwise decide where the "m" falls.
+    Label12 = addControl(new FormulaLabel(Frame1), "Label12", {2340, 1580, 1230, 255});
+    Label12->addSymbol(QStringLiteral("×"), 0, 180, Qt::AlignLeft);
+    Label12->addSymbol(QStringLiteral("m"), 855, 1230, Qt::AlignLeft);
+    Label12->setText(QStringLiteral("×             m"));
     Text7 = addTextBox(Frame1, "Text7", {2520, 1560, 615, 315});
     Check2 = addCheckBox(Frame1, "Check2", QStringLiteral("炭层并联数量："), {600, 1920, 1770, 255});
     Text8 = addTextBox(Frame1, "Text8", {2520, 1920, 615, 315});

@@ -4,6 +4,8 @@
 
 namespace vellacor {
 
+class FormulaLabel;
+
 // 蜂窝状活性炭吸附塔: whether the design of a single-stage honeycomb
 // activated-carbon adsorption tower is reasonable, from its air volume, its
 // carbon bed and the porosity of the carbon. The cross-section is typed, or
@@ -46,7 +48,7 @@ private:
     QLabel* Label8;
     QCheckBox* Check1;
     QLineEdit* Text6;
-    QLabel* Label12;
+    FormulaLabel* Label12;
     QLineEdit* Text7;
     QCheckBox* Check2;
     QLineEdit* Text8;

@@ -85,14 +85,12 @@ Form45::Form45(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, wind
     Text7 = addTextBox(Frame2, "Text7", boxAt(6));
     Label15 = addLabel(Frame2, "Label15", QString(), {120, 3240, 2055, 255});
     Text8 = addPlaceholderBox(Frame2, "Text8", QStringLiteral("录入框"), {2160, 3240, 1575, 315});
-    Label16 = addLabel(Frame2, "Label16", QString(), {120, 3585, 2055, 1335});
+    Label16 = addControl(new WrappedLabel(Frame2), "Label16", {120, 3585, 2055, 1335});
     List2 = addListBox(Frame2, "List2", {2160, 3600, 1575, 1335});
     Label17 = addNotesArea("Frame5", "Label17", {240, 6600, 3855, 1815});
     List1 = addResultsArea("Frame3", "List1");
 
     setTextColour(Label16, colour::red);
-    Label16->setWordWrap(true);
-    Label16->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     rowLabels_ = {Label2, Label3, Label4, Label5, Label6, Label7, Label8, Label9,
                   Label10, Label11, Label12, Label13, Label14, Label15, Label16};
     boxes_ = {Text1, Text2, Text3, Text4, Text5, Text6, Text7, Text8};

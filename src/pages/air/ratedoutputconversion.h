@@ -4,6 +4,8 @@
 // written into the page's steam-tonnes box: the group below the parameter
 // frame of the natural-gas and the diesel boiler pages.
 
+#include "fonts.h"
+
 #include <QFont>
 #include <QObject>
 #include <QString>
@@ -18,12 +20,7 @@ class OptionButton;
 
 // The "宋体" 9 pt of the group's check box, which the diesel page's stage
 // check boxes and frames share.
-inline QFont boilerCheckFont()
-{
-    QFont font(QStringLiteral("宋体"));
-    font.setPointSizeF(9);
-    return font;
-}
+inline QFont boilerCheckFont() { return songFont(); }
 
 // The page's controls of the group, each placed by the page, and the box it writes.
 struct RatedOutputControls {

@@ -68,7 +68,7 @@ Form2::Form2(Desktop& desktop, QWidget* parent) : CalculatorPage(desktop, window
     Frame1->setCaptionColour(colour::green);
     // Down to the frame's inner edge (1935 high by design): the five steps with
     // their empty lines between need the height of nine lines of the page font.
-    Label13 = addNotes(Frame1, "Label13", {360, 480, 8655, 2025});
+    Label13 = addNotes(Frame1, "Label13", {360, 480, 8655, 1935});
 
     // The decimal converter, kept for the odd occasion.
     Frame2 = addInputFrame(this, "Frame2", QStringLiteral("以备不时之需"), {240, 4920, 9375, 1695});

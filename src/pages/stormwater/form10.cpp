@@ -1,6 +1,6 @@
 #include "form10.h"
 
-#include "formulalabel.h"
+#include "stormformula.h"
 #include "pagecontrols.h"
 #include "totalformula.h"
 

@@ -1,6 +1,6 @@
 #include "form12.h"
 
-#include "formulalabel.h"
+#include "stormformula.h"
 #include "intervalformula.h"
 #include "numbers.h"
 #include "pagecontrols.h"
