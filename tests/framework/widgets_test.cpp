@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -244,6 +245,35 @@ TEST_F(WidgetTest, AResultListClicksOnlyForTheUsersChoice)
     EXPECT_EQ(clicks.count(), 4);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5, 190)); // below the rows
     EXPECT_EQ(clicks.count(), 4);
+}
+
+// However little a row is wider than the list, it stands whole behind a
+// horizontal scroll bar and is never cut short with "…".
+TEST_F(WidgetTest, ARowWiderThanItsResultListShowsWholeBehindAScrollBar)
+{
+    auto* list = add(new ResultList(&window));
+    list->addRow(QStringLiteral("〔核算结果〕"));
+    const QString wide = QStringLiteral("暴雨强度公式为基于近 40 年资料编制的短历时暴雨强度公式；");
+    list->addRow(wide);
+    list->addRow(QStringLiteral("降雨历时：5 分钟。"));
+    const int needed = list->sizeHintForIndex(list->model()->index(1, 0)).width();
+    // The viewport one pixel narrower than the row.
+    list->resize(needed + list->width() - list->viewport()->width() - 1, 200);
+    QApplication::processEvents();
+    ASSERT_EQ(list->viewport()->width(), needed - 1);
+    EXPECT_TRUE(list->horizontalScrollBar()->isVisible());
+    EXPECT_GE(list->horizontalScrollBar()->maximum(), 1);
+    EXPECT_GE(list->visualItemRect(list->item(1)).width(), needed);
+    EXPECT_EQ(list->textElideMode(), Qt::ElideNone);
+
+    // The same row after a short first row was written again, as every recompute does.
+    list->clearRows();
+    list->addRow(QStringLiteral("〔警告〕"));
+    list->addRow(wide);
+    list->addRow(QStringLiteral("请核实参数后重新输入。"));
+    QApplication::processEvents();
+    EXPECT_TRUE(list->horizontalScrollBar()->isVisible());
+    EXPECT_GE(list->visualItemRect(list->item(1)).width(), needed);
 }
 
 TEST_F(WidgetTest, ARowPressedAndReleasedOnAnotherChoosesTheOtherWithOneClick)

@@ -1,6 +1,8 @@
 // The built program in a real X server: its main window must appear under
 // its caption and show something drawn.
 
+#include "virtualdisplay.h"
+
 #include <QByteArray>
 #include <QtEndian>
 #include <QDeadlineTimer>
@@ -13,77 +15,16 @@
 
 #include <gtest/gtest.h>
 
-#include <poll.h>
-#include <signal.h>
-#include <sys/prctl.h>
-#include <unistd.h>
-
 #include <optional>
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace xwindow_test {
 namespace {
 
+using vellacor::test::endWithTest;
+using vellacor::test::VirtualDisplay;
+
 const QString caption = QStringLiteral("Vellacor | Quillmarsh");
-
-// The X server and the program end with the test even when it aborts, so no
-// orphan holds the test's output open.
-void endWithTest(QProcess& process)
-{
-    process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
-}
-
-// An Xvfb of its own on a display number it picks, so parallel runs never meet.
-class VirtualDisplay {
-public:
-    VirtualDisplay()
-    {
-        int fds[2];
-        if (pipe(fds) != 0)
-            return;
-        server_.setProgram(QStringLiteral("Xvfb"));
-        server_.setArguments({QStringLiteral("-displayfd"), QString::number(fds[1]), QStringLiteral("-screen"),
-                              QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                              QStringLiteral("tcp")});
-        server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        endWithTest(server_);
-        server_.start();
-        close(fds[1]);
-        if (server_.waitForStarted(5000))
-            display_ = readDisplay(fds[0]);
-        close(fds[0]);
-    }
-    ~VirtualDisplay()
-    {
-        server_.terminate();
-        if (!server_.waitForFinished(5000))
-            server_.kill();
-        server_.waitForFinished(1000);
-    }
-    // ":N", empty when the server did not come up.
-    QString name() const { return display_; }
-
-private:
-    static QString readDisplay(int fd)
-    {
-        QByteArray number;
-        const QDeadlineTimer deadline(15000);
-        while (!number.endsWith('\n') && !deadline.hasExpired()) {
-            pollfd p{fd, POLLIN, 0};
-            if (poll(&p, 1, static_cast<int>(deadline.remainingTime())) <= 0)
-                break;
-            char c;
-            if (read(fd, &c, 1) != 1)
-                break;
-            number.append(c);
-        }
-        number = number.trimmed();
-        return number.isEmpty() ? QString() : u':' + QString::fromLatin1(number);
-    }
-
-    QProcess server_;
-    QString display_;
-};
 
 QString run(const QString& program, const QStringList& arguments)
 {

@@ -49,6 +49,16 @@ const QStringList& hostileTexts()
     return texts;
 }
 
+// One text of each kind a page answers differently: empty, blank, not yet a
+// number, no number, negative, zero, a fraction, an overflow.
+const QStringList& kindsOfText()
+{
+    static const QStringList texts = {QString(),          QStringLiteral(" "),   QStringLiteral("-"),
+                                      QStringLiteral("x"), QStringLiteral("-5"), QStringLiteral("0"),
+                                      QStringLiteral("0.5"), QStringLiteral("1e999")};
+    return texts;
+}
+
 // What every other box holds while one takes the hostile texts: ordinary
 // figures, and a figure so large that one more large one overflows with it.
 const QStringList baselines = {QStringLiteral("1"),   QStringLiteral("3"),  QStringLiteral("0.5"),
@@ -93,7 +103,11 @@ void clickOption(OptionButton* option)
 
 } // namespace
 
-PageSweep::PageSweep(const PageInfo& page) : info_(page), allowances_(page.rowAllowances) { open(); }
+PageSweep::PageSweep(const PageInfo& page, Extent extent)
+    : info_(page), allowances_(page.rowAllowances), extent_(extent)
+{
+    open();
+}
 
 void PageSweep::open()
 {
@@ -195,8 +209,10 @@ void PageSweep::sweepMode()
         sweepChoices();
         sweepEachBox(baseline);
     }
-    for (const QString& baseline : pairBaselines)
-        sweepPairs(baseline);
+    if (extent_ == Extent::Robustness) {
+        for (const QString& baseline : pairBaselines)
+            sweepPairs(baseline);
+    }
     // Real key events, one character at a time, into the first box.
     const QList<QLineEdit*> boxes = enabledBoxes();
     if (!boxes.isEmpty()) {
@@ -385,7 +401,7 @@ void PageSweep::sweepEachBox(const QString& baseline)
     const QString against = baseline.isEmpty() ? QString() : QStringLiteral(" against ") + baseline;
     for (QLineEdit* box : enabledBoxes()) {
         standEntries(baseline, box);
-        for (const QString& text : hostileTexts()) {
+        for (const QString& text : extent_ == Extent::Robustness ? hostileTexts() : kindsOfText()) {
             if (!box->isEnabled())
                 break;
             write(box, text);

@@ -41,7 +41,11 @@ namespace vellacor::test {
 
 class PageSweep {
 public:
-    explicit PageSweep(const PageInfo& page);
+    enum class Extent {
+        Robustness, // every hostile text into every box, every pair of boxes with every pair of extremes
+        Shown,      // one text of each kind into every box, no pairs: every state the page shows, more cheaply
+    };
+    explicit PageSweep(const PageInfo& page, Extent extent = Extent::Robustness);
 
     PageHarness& harness() { return *harness_; }
     CalculatorPage& page() const { return harness_->page(); }
@@ -59,6 +63,8 @@ public:
 
     // The texts the boxes hold as the sweep typed them, the longer first.
     QStringList typedTexts() const;
+    // The text the sweep last typed into each box.
+    const QHash<const QLineEdit*, QString>& typedBoxes() const { return typed_; }
 
     int faultCount() const { return faultCount_; }
     // The first faults of each kind, with the step that showed them.
@@ -98,6 +104,7 @@ private:
 
     PageInfo info_;
     RowGrammarAllowances allowances_;
+    Extent extent_;
     std::unique_ptr<PageHarness> harness_;
     QString modeName_; // " in " and the steps of the mode the page stands in
     QList<QLineEdit*> boxes_;

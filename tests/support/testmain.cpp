@@ -1,3 +1,5 @@
+#include "testmain.h"
+
 #include "fonts.h"
 
 #include <QApplication>
@@ -5,14 +7,16 @@
 
 #include <gtest/gtest.h>
 
-int main(int argc, char* argv[])
+namespace vellacor::test {
+
+int runTests(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     QApplication::setStyle(QStringLiteral("Fusion"));
     QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
-    vellacor::installFontFallbacks();
+    usePageFaces();
     return RUN_ALL_TESTS();
 }
+
+} // namespace vellacor::test

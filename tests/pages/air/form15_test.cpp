@@ -1,4 +1,5 @@
 #include "air/interpolatedrate.h"
+#include "fonts.h"
 #include "notespanel.h"
 #include "pageharness.h"
 #include "picturebox.h"
@@ -127,7 +128,8 @@ TEST(Form15, OpensWithItsPictureCaptionsAndNotes)
         EXPECT_EQ(label->palette().color(QPalette::WindowText), c.colour);
     }
     EXPECT_TRUE(h.control<QLabel>(u"Label6"_s)->font().bold());
-    EXPECT_EQ(h.box(u"Text1"_s)->font().family(), u"宋体");
+    // The boxes are drawn in the face that stands for "宋体".
+    EXPECT_EQ(h.box(u"Text1"_s)->font().family(), pageFaces().song);
     EXPECT_EQ(h.box(u"Text5"_s)->font().pointSizeF(), 9);
 
     // Text2 takes the rate of h1 and comes right after Text1.
