@@ -3,6 +3,7 @@
 #include "calculatorpage.h"
 #include "figures.h"
 #include "listbox.h"
+#include "listingfigures.h"
 #include "mdiform1.h"
 #include "pagearea.h"
 #include "registry.h"
@@ -96,18 +97,6 @@ void openEveryPage(benchmark::State& state, MDIForm1& window, const PageRegistry
     }
 }
 
-QList<QLineEdit*> inputsInTabOrder(CalculatorPage& page)
-{
-    QList<QLineEdit*> boxes;
-    for (QWidget* w = page.nextInFocusChain(); w && w != &page; w = w->nextInFocusChain()) {
-        auto* box = qobject_cast<QLineEdit*>(w);
-        if (box && page.isAncestorOf(box) && box->isEnabled() && !box->isReadOnly() && box->isVisibleTo(&page) &&
-            !boxes.contains(box))
-            boxes.append(box);
-    }
-    return boxes;
-}
-
 // The box the caret is in once the page is open, else its first text box.
 QLineEdit* firstInput(CalculatorPage& page)
 {
@@ -115,42 +104,6 @@ QLineEdit* firstInput(CalculatorPage& page)
         return focused;
     const QList<QLineEdit*> boxes = inputsInTabOrder(page);
     return boxes.isEmpty() ? nullptr : boxes.first();
-}
-
-qsizetype listedLines(const CalculatorPage& page)
-{
-    qsizetype lines = 0;
-    for (const ListBox* list : page.findChildren<ListBox*>())
-        lines += list->lines().size();
-    return lines;
-}
-
-// Fills the text boxes with plain figures that make the page list the most,
-// so that a keystroke recomputes a full set of results rather than a warning
-// about empty boxes: every box first gets a figure (a page may list nothing
-// until all are filled), then each box in turn keeps the figure that lists
-// the most with the others as they stand, twice over, since writing one box
-// may rewrite another.
-void fillInputs(CalculatorPage& page)
-{
-    const QStringList candidates = {QStringLiteral("100"), QStringLiteral("60"), QStringLiteral("20"),
-                                    QStringLiteral("3"),   QStringLiteral("1"),  QStringLiteral("0.5")};
-    for (QLineEdit* box : inputsInTabOrder(page))
-        box->setText(candidates.first());
-    for (int pass = 0; pass < 2; ++pass) {
-        for (QLineEdit* box : inputsInTabOrder(page)) {
-            QString best = box->text();
-            qsizetype mostLines = listedLines(page);
-            for (const QString& text : candidates) {
-                box->setText(text);
-                if (const qsizetype lines = listedLines(page); lines > mostLines) {
-                    mostLines = lines;
-                    best = text;
-                }
-            }
-            box->setText(best);
-        }
-    }
 }
 
 void sendKey(QLineEdit* box, int key, const QString& text)
@@ -173,7 +126,7 @@ std::optional<Clock::duration> typeInto(MDIForm1& window, const PageInfo& info, 
         error = info.windowName + QStringLiteral(" has no text box");
         return std::nullopt;
     }
-    fillInputs(*page);
+    fillWithListingFigures(*page, info.typicalFigures);
     const QString baseline = box->text();
     box->setFocus(Qt::MouseFocusReason);
     Clock::duration total{};

@@ -3,6 +3,8 @@
 #include "calculatorpage.h"
 #include "choicelist.h"
 #include "entrylist.h"
+#include "listingfigures.h"
+#include "numbers.h"
 #include "listbox.h"
 #include "optionbutton.h"
 #include "placeholderbox.h"
@@ -61,8 +63,10 @@ const QStringList& kindsOfText()
 
 // What every other box holds while one takes the hostile texts: ordinary
 // figures, and a figure so large that one more large one overflows with it.
-const QStringList baselines = {QStringLiteral("1"),   QStringLiteral("3"),  QStringLiteral("0.5"),
-                               QStringLiteral("100"), QStringLiteral("60"), QStringLiteral("1e308")};
+// ("2" passes the gates that refuse 1, such as an excess air ratio above 1.)
+const QStringList baselines = {QStringLiteral("1"),  QStringLiteral("2"),   QStringLiteral("3"),
+                               QStringLiteral("0.5"), QStringLiteral("100"), QStringLiteral("60"),
+                               QStringLiteral("1e308")};
 
 // Taken by two boxes together, every pair of boxes with every pair of these:
 // an overflow or underflow that needs two large or small figures. (Pairs of
@@ -202,16 +206,32 @@ void PageSweep::sweepMode()
 {
     sweepChoices();
     // Each box alone, the others as the mode left them.
-    sweepEachBox();
+    sweepEachBox(QString(), {});
     for (const QString& baseline : baselines) {
         fillBoxes(baseline);
         check(QStringLiteral("all boxes = ") + baseline);
         sweepChoices();
-        sweepEachBox(baseline);
+        sweepEachBox(QStringLiteral(" against ") + baseline, standing());
     }
+    // Figures each box takes on its own where one figure in every box fails
+    // a gate of the page (an order of heights, shares of a whole): the page
+    // computes, and each box is swept against the others computing.
+    fillWithListingFigures(harness_->page(), info_.typicalFigures);
+    const Figures listing = standing();
+    for (auto it = listing.cbegin(); it != listing.cend(); ++it)
+        typed_[it.key()] = it.value();
+    const QString againstListing = QStringLiteral(" against the listing figures");
+    check(QStringLiteral("listing figures"));
+    sweepChoices();
+    fill(listing);
+    sweepEachBox(againstListing, listing);
     if (extent_ == Extent::Robustness) {
-        for (const QString& baseline : pairBaselines)
-            sweepPairs(baseline);
+        for (const QString& baseline : pairBaselines) {
+            fillBoxes(baseline);
+            sweepPairs(QStringLiteral(" against ") + baseline, standing());
+        }
+        fill(listing);
+        sweepPairs(againstListing, listing);
     }
     // Real key events, one character at a time, into the first box.
     const QList<QLineEdit*> boxes = enabledBoxes();
@@ -326,6 +346,22 @@ void PageSweep::fillBoxes(const QString& text)
         write(box, text);
 }
 
+PageSweep::Figures PageSweep::standing() const
+{
+    Figures figures;
+    for (QLineEdit* box : enabledBoxes())
+        figures.insert(box, box->text());
+    return figures;
+}
+
+void PageSweep::fill(const Figures& figures)
+{
+    for (QLineEdit* box : enabledBoxes()) {
+        if (figures.contains(box))
+            write(box, figures[box]);
+    }
+}
+
 // Every entry of every list and every button, with the figures standing;
 // every option too, after which the mode's options are chosen again; and
 // every check box twice over, choosing between the two clicks each option
@@ -395,12 +431,12 @@ void PageSweep::sweepChoices()
     }
 }
 
-// Each hostile text into each box in turn; with a baseline, the box gets it back afterwards.
-void PageSweep::sweepEachBox(const QString& baseline)
+// Each hostile text into each box in turn; a box the figures hold gets its
+// figure back afterwards.
+void PageSweep::sweepEachBox(const QString& against, const Figures& figures)
 {
-    const QString against = baseline.isEmpty() ? QString() : QStringLiteral(" against ") + baseline;
     for (QLineEdit* box : enabledBoxes()) {
-        standEntries(baseline, box);
+        standEntries(figures, box);
         for (const QString& text : extent_ == Extent::Robustness ? hostileTexts() : kindsOfText()) {
             if (!box->isEnabled())
                 break;
@@ -410,8 +446,8 @@ void PageSweep::sweepEachBox(const QString& baseline)
             pressEnter(box, step);
         }
         chooseEntryLines(box->objectName() + QStringLiteral(" swept") + against);
-        if (!baseline.isEmpty() && box->isEnabled())
-            write(box, baseline);
+        if (figures.contains(box) && box->isEnabled())
+            write(box, figures[box]);
     }
 }
 
@@ -439,16 +475,16 @@ void PageSweep::pressEnter(QLineEdit* box, const QString& step)
 // One line in each entry list but the swept box's, from the baseline as
 // one, two or three figures, whichever the page takes first, so that the
 // other boxes are swept against an entry standing in each list.
-void PageSweep::standEntries(const QString& baseline, const QLineEdit* swept)
+void PageSweep::standEntries(const Figures& figures, const QLineEdit* swept)
 {
-    if (baseline.isEmpty())
-        return;
     for (const EntryList* entries : std::as_const(entryLists_)) {
         PlaceholderBox* box = entries->box();
-        if (box == swept || !inUse(box) || entries->count() > 0)
+        if (box == swept || !inUse(box) || entries->count() > 0 || !figures.contains(box))
             continue;
-        for (int figures = 1; figures <= 3 && entries->count() == 0; ++figures) {
-            const QString entry = QStringList(figures, baseline).join(u' ');
+        // The figure the box was given, or a plain one where it holds its hint.
+        const QString figure = isNumericText(figures[box]) ? figures[box] : QStringLiteral("1");
+        for (int count = 1; count <= 3 && entries->count() == 0; ++count) {
+            const QString entry = QStringList(count, figure).join(u' ');
             write(box, entry);
             QTest::keyClick(box, Qt::Key_Return);
             check(QStringLiteral("entry ") + entry + QStringLiteral(" in ") + box->objectName());
@@ -477,10 +513,9 @@ void PageSweep::chooseEntryLines(const QString& step)
     }
 }
 
-// Every pair of boxes takes every pair of extremes, the other boxes the baseline.
-void PageSweep::sweepPairs(const QString& baseline)
+// Every pair of boxes takes every pair of extremes, the other boxes their figures.
+void PageSweep::sweepPairs(const QString& against, const Figures& figures)
 {
-    fillBoxes(baseline);
     const QList<QLineEdit*> boxes = enabledBoxes();
     for (qsizetype i = 0; i < boxes.size(); ++i) {
         for (qsizetype j = i + 1; j < boxes.size(); ++j) {
@@ -493,13 +528,12 @@ void PageSweep::sweepPairs(const QString& baseline)
                     write(first, a);
                     write(second, b);
                     check(first->objectName() + QStringLiteral(" = ") + a + QStringLiteral(", ") +
-                          second->objectName() + QStringLiteral(" = ") + b + QStringLiteral(" against ") +
-                          baseline);
+                          second->objectName() + QStringLiteral(" = ") + b + against);
                 }
             }
             for (QLineEdit* box : {first, second}) {
-                if (box->isEnabled())
-                    write(box, baseline);
+                if (box->isEnabled() && figures.contains(box))
+                    write(box, figures[box]);
             }
         }
     }

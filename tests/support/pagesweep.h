@@ -86,6 +86,9 @@ private:
     // Steps a mode is reached by, at most.
     static constexpr qsizetype maxModeDepth = 3;
 
+    // What each box holds, as a pass fills them and puts them back.
+    using Figures = QHash<QLineEdit*, QString>;
+
     void open();
     QList<ModeStep> modeSteps() const;
     void take(const ModeStep& step);
@@ -93,14 +96,16 @@ private:
     void checkOptionGroups(const QString& step);
     QList<QLineEdit*> enabledBoxes() const;
     void fillBoxes(const QString& text);
+    Figures standing() const;
+    void fill(const Figures& figures);
     void sweepChoices();
-    void sweepEachBox(const QString& baseline = QString());
+    void sweepEachBox(const QString& against, const Figures& figures);
     bool inUse(const QWidget* control) const;
     bool isEntryBox(const QLineEdit* box) const;
     void pressEnter(QLineEdit* box, const QString& step);
-    void standEntries(const QString& baseline, const QLineEdit* swept);
+    void standEntries(const Figures& figures, const QLineEdit* swept);
     void chooseEntryLines(const QString& step);
-    void sweepPairs(const QString& baseline);
+    void sweepPairs(const QString& against, const Figures& figures);
 
     PageInfo info_;
     RowGrammarAllowances allowances_;
