@@ -61,6 +61,15 @@ std::pair<std::string, double> slowest(const Figures& figures, const std::string
     return worst;
 }
 
+// The median over the pages of each page's median.
+double medianPage(const Figures& figures, const std::string& figure)
+{
+    std::vector<double> medians;
+    for (const auto& [page, samples] : figures.subjects(figure))
+        medians.push_back(median(samples));
+    return median(medians);
+}
+
 double medianOf(const Figures& figures, const std::string& figure, const std::string& subject)
 {
     const auto* samples = figures.samples(figure, subject);
@@ -75,16 +84,20 @@ std::string cell(double value, double scale, const char* unit)
 
 void printSummary(const Figures& figures)
 {
-    std::printf("\nPer page (medians)\n  %-10s %14s %16s %12s\n", "page", "open + paint", "openPage alone",
-                "recompute");
+    std::printf("\nPer page (medians)\n  %-10s %14s %16s %12s %12s\n", "page", "open + paint", "openPage alone",
+                "recompute", "key drawn");
     auto pages = figures.subjects("open");
-    if (pages.empty())
-        pages = figures.subjects("recompute");
+    for (const char* figure : {"recompute", "drawn"}) {
+        if (pages.empty())
+            pages = figures.subjects(figure);
+    }
     for (const auto& subject : pages) {
         const std::string& page = subject.first;
-        std::printf("  %-10s %14s %16s %12s\n", page.c_str(), cell(medianOf(figures, "open", page), 1e3, "ms").c_str(),
+        std::printf("  %-10s %14s %16s %12s %12s\n", page.c_str(),
+                    cell(medianOf(figures, "open", page), 1e3, "ms").c_str(),
                     cell(medianOf(figures, "openPage", page), 1e3, "ms").c_str(),
-                    cell(medianOf(figures, "recompute", page), 1, "us").c_str());
+                    cell(medianOf(figures, "recompute", page), 1, "us").c_str(),
+                    cell(medianOf(figures, "drawn", page), 1, "us").c_str());
     }
 
     std::printf("\nThe figures on the %s platform (medians)\n", qPrintable(QGuiApplication::platformName()));
@@ -101,6 +114,12 @@ void printSummary(const Figures& figures)
                     worst < 5e3);
     if (const auto [page, worst] = slowest(figures, "recompute"); worst >= 0)
         printFigure("recompute, slowest page", format("%.1f us", worst) + " (" + page + ")", "< 100 us", worst < 100);
+    if (const auto [page, worst] = slowest(figures, "drawn"); worst >= 0) {
+        const double typical = medianPage(figures, "drawn");
+        printFigure("keystroke to drawn, slowest page",
+                    format("%.0f us", worst) + " (" + page + ")" + format(" = %.2f x the median page (%.0f us)", worst / typical, typical),
+                    "<= 2 x", worst <= 2 * typical);
+    }
     const double share = medianOf(figures, "idle", "program");
     const double cjkShare = medianOf(figures, "idle", "CJK window");
     if (share >= 0 && cjkShare >= 0)

@@ -27,18 +27,16 @@ QString firstInstalled(const QStringList& installed, std::initializer_list<QStri
 PageFaces resolvePageFaces()
 {
     const QStringList installed = QFontDatabase::families();
-    // WenQuanYi Zen Hei spaces its lines as the page font does (a tenth more
-    // than its size), so wrapped notes fill their frames as designed; the
-    // Noto and Source Han faces space them a fifth wider and cut the last
-    // lines of the longer notes. WenQuanYi Micro Hei maps ℃ and Ⅴ to empty
-    // outlines, so it serves only where no other CJK face is installed.
-    QString page = firstInstalled(installed, {u"微软雅黑", u"Microsoft YaHei", u"Noto Sans CJK SC", u"WenQuanYi Zen Hei",
-                                               u"Source Han Sans SC", u"WenQuanYi Micro Hei"});
+    // Noto Sans CJK SC draws every character the pages show, with the
+    // punctuation of Simplified Chinese. WenQuanYi Zen Hei centres "：" and
+    // "，" as Traditional Chinese does, and WenQuanYi Micro Hei maps ℃ and Ⅴ
+    // to empty outlines, so each serves only where nothing better is installed.
+    QString page = firstInstalled(installed, {u"微软雅黑", u"Microsoft YaHei", u"Noto Sans CJK SC",
+                                              u"Source Han Sans SC", u"WenQuanYi Zen Hei", u"WenQuanYi Micro Hei"});
     if (page.isEmpty())
         page = pageFamily; // left to the platform's own fallback
-    // AR PL UMing has the Song face's metrics: a line of its size, Latin half as wide as Han.
-    QString song = firstInstalled(installed, {u"宋体", u"SimSun", u"NSimSun", u"AR PL UMing CN",
-                                              u"Noto Serif CJK SC", u"Source Han Serif SC"});
+    QString song = firstInstalled(installed, {u"宋体", u"SimSun", u"NSimSun", u"Noto Serif CJK SC",
+                                              u"Source Han Serif SC", u"AR PL UMing CN"});
     if (song.isEmpty())
         song = page;
     return {page, song};

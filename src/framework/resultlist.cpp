@@ -1,10 +1,14 @@
 #include "resultlist.h"
 
 #include "resultrows.h"
+#include "rowdelegate.h"
+
+#include <QEvent>
+#include <QScrollBar>
 
 namespace vellacor {
 
-ResultList::ResultList(QWidget* parent) : ListBox(parent)
+ResultList::ResultList(QWidget* parent) : ListBox(parent), rowDelegate_(new RowDelegate(this))
 {
     // Rows differ in width: with uniform sizes the list would take every row
     // to be as wide as its last and cut the wider ones short, with no scroll
@@ -12,6 +16,7 @@ ResultList::ResultList(QWidget* parent) : ListBox(parent)
     setUniformItemSizes(false);
     setTextElideMode(Qt::ElideNone);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setItemDelegate(rowDelegate_);
 }
 
 void ResultList::clearRows() { clear(); }
@@ -20,10 +25,69 @@ void ResultList::addRow(const QString& row) { addItem(row); }
 
 void ResultList::addRows(const ResultRows& rows) { addItems(rows.rows()); }
 
-void ResultList::showRows(const ResultRows& rows)
+void ResultList::showRows(const ResultRows& rows) { showRows(rows.rows()); }
+
+// The list as a fresh one shows the rows, nothing chosen and scrolled to its
+// start, but only the rows whose text changed are written again; where the
+// rows keep the list's layout, only they are drawn again.
+void ResultList::showRows(const QStringList& shown)
 {
-    clearRows();
-    addRows(rows);
+    setCurrentRow(-1);
+    clearSelection();
+    const int kept = std::min<int>(count(), int(shown.size()));
+    rewritingInPlace_ = count() == shown.size() && keepsLayout(shown);
+    for (int i = 0; i < kept; ++i) {
+        if (item(i)->text() != shown[i])
+            item(i)->setText(shown[i]);
+    }
+    rewritingInPlace_ = false;
+    while (count() > shown.size())
+        delete takeItem(count() - 1);
+    for (qsizetype i = kept; i < shown.size(); ++i)
+        addItem(shown[i]);
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+}
+
+bool ResultList::keepsLayout(const QStringList& rows) const
+{
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    option.features |= QStyleOptionViewItem::HasDisplay;
+    auto sizeOf = [&](const QString& text) {
+        option.text = text;
+        return rowDelegate_->rowSize(option);
+    };
+    int widestBefore = 0;
+    int widestAfter = 0;
+    for (int i = 0; i < count(); ++i) {
+        const QSize before = sizeOf(item(i)->text());
+        const QSize after = sizeOf(rows[i]);
+        if (before.height() != after.height())
+            return false;
+        widestBefore = std::max(widestBefore, before.width());
+        widestAfter = std::max(widestAfter, after.width());
+    }
+    // Rows are as wide as the list where they fit in it.
+    const int fits = viewport()->width();
+    return widestBefore == widestAfter || (widestBefore <= fits && widestAfter <= fits);
+}
+
+// A row rewritten in place within a layout that stands is drawn again alone;
+// the list would otherwise lay out and draw all its rows again.
+void ResultList::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    if (rewritingInPlace_)
+        QAbstractItemView::dataChanged(topLeft, bottomRight, roles);
+    else
+        ListBox::dataChanged(topLeft, bottomRight, roles);
+}
+
+void ResultList::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        rowDelegate_->forget();
+    ListBox::changeEvent(event);
 }
 
 } // namespace vellacor

@@ -5,6 +5,7 @@
 namespace vellacor {
 
 class ResultRows;
+class RowDelegate;
 
 // The results list of a page: one text row per line, in the sections of the
 // results grammar, written only by the program; a row the user chooses raises
@@ -17,9 +18,24 @@ public:
     void clearRows();
     void addRow(const QString& row);
     void addRows(const ResultRows& rows);
-    // Empties the list, then writes the rows: what every recompute does with its rows.
+    // Shows the rows in place of those the list holds, as emptying it and
+    // writing them does: what every recompute does with its rows.
     void showRows(const ResultRows& rows);
+    void showRows(const QStringList& rows);
     QStringList rows() const { return lines(); }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
+
+private:
+    // Whether the rows, written in place of those the list holds, keep every
+    // row's height and the widest row's width: then the layout stands.
+    bool keepsLayout(const QStringList& rows) const;
+
+    RowDelegate* rowDelegate_;
+    bool rewritingInPlace_ = false;
 };
 
 } // namespace vellacor

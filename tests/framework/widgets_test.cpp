@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -274,6 +275,96 @@ TEST_F(WidgetTest, ARowWiderThanItsResultListShowsWholeBehindAScrollBar)
     QApplication::processEvents();
     EXPECT_TRUE(list->horizontalScrollBar()->isVisible());
     EXPECT_GE(list->visualItemRect(list->item(1)).width(), needed);
+}
+
+// The rows keep their laid-out text between paints, and look as the style's
+// own drawing of a list of rows does, chosen or not, with the focus or not.
+TEST_F(WidgetTest, AResultListDrawsItsRowsAsAPlainListDoes)
+{
+    const QStringList rows = {QStringLiteral("〔核算结果〕"), QStringLiteral("设计暴雨强度：571.786 L/s·ha 。"),
+                              QString(), QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
+    auto* ours = add(new ResultList(&window));
+    auto* plain = add(new QListWidget(&window));
+    for (QListWidget* list : {static_cast<QListWidget*>(ours), plain}) {
+        list->setGeometry(0, 0, 240, 120);
+        list->setUniformItemSizes(false);
+        list->setTextElideMode(Qt::ElideNone);
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    ours->showRows(rows);
+    plain->addItems(rows);
+    auto same = [&](const char* state) {
+        SCOPED_TRACE(state);
+        QApplication::processEvents();
+        EXPECT_EQ(ours->viewport()->grab().toImage(), plain->viewport()->grab().toImage());
+    };
+    same("as written");
+    ours->setCurrentRow(1);
+    plain->setCurrentRow(1);
+    same("a row chosen");
+    // Each with the focus in turn.
+    ours->setFocus();
+    QApplication::processEvents();
+    const QImage oursFocused = ours->viewport()->grab().toImage();
+    plain->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(oursFocused, plain->viewport()->grab().toImage()) << "a row chosen, the list with the focus";
+    // A second paint draws the kept texts again.
+    window.setFocus();
+    ours->viewport()->update();
+    same("drawn again");
+}
+
+// Notes the regions a widget paints.
+class PaintRecorder final : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QList<QRegion> painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted.append(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
+// Rows written again as they stand draw nothing; a row whose text changes
+// within the same layout is the only one drawn again; a row that changes the
+// layout (a wider widest row) has every row laid out and drawn again.
+TEST_F(WidgetTest, AResultListDrawsAgainOnlyTheRowsThatChanged)
+{
+    // The layouts and paints the list has pending, all of them: each round
+    // runs what the one before posted (the layout's zero timer, then the paint).
+    auto settle = [] {
+        for (int round = 0; round < 10; ++round)
+            QCoreApplication::processEvents();
+    };
+    auto* list = add(new ResultList(&window));
+    list->setGeometry(0, 0, 300, 200);
+    const QStringList rows = {QStringLiteral("〔核算结果〕"), QStringLiteral("废水回用率：12.50 % 。")};
+    list->showRows(rows);
+    settle();
+    PaintRecorder recorder(list->viewport());
+
+    list->showRows(rows);
+    settle();
+    EXPECT_TRUE(recorder.painted.isEmpty());
+
+    list->showRows(QStringList{rows[0], QStringLiteral("废水回用率：12.51 % 。")});
+    settle();
+    ASSERT_EQ(recorder.painted.size(), 1);
+    EXPECT_EQ(recorder.painted[0].boundingRect(), list->visualItemRect(list->item(1)));
+    EXPECT_EQ(list->rows(), (QStringList{rows[0], QStringLiteral("废水回用率：12.51 % 。")}));
+
+    // A row now wider than the list: the scroll bar comes, and all is drawn again.
+    recorder.painted.clear();
+    const QString wide = QStringLiteral("废水回用率：12.51 % ，") + QString(40, QChar(u'长')) + QStringLiteral(" 。");
+    list->showRows(QStringList{rows[0], wide});
+    settle();
+    ASSERT_FALSE(recorder.painted.isEmpty());
+    EXPECT_TRUE(recorder.painted.last().contains(list->visualItemRect(list->item(0))));
 }
 
 TEST_F(WidgetTest, ARowPressedAndReleasedOnAnotherChoosesTheOtherWithOneClick)

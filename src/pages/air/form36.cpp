@@ -200,16 +200,14 @@ bool Form36::convertConcentration(ConcentrationDirection direction)
 
 void Form36::recomputeOdorIntensity(QLineEdit* source)
 {
-    List1->clearRows();
     // Only the box of the chosen option converts, so the nested run that the
-    // target's Change makes never converts back.
+    // target's Change makes never converts back. Every run ends in writing
+    // the rows, which takes the place of what the list held.
     const bool fromVolume = source == Text1;
     if ((fromVolume ? Option1 : Option2)->isChecked() &&
         !convertConcentration(fromVolume ? ConcentrationDirection::VolumeToMass
-                                         : ConcentrationDirection::MassToVolume)) {
-        List1->clearRows();
+                                         : ConcentrationDirection::MassToVolume))
         (fromVolume ? Text2 : Text1)->setText(QString());
-    }
     OdorIntensityInput input;
     input.entry = Combo1->currentIndex();
     input.odorantCaption = Label1->text();
