@@ -4,11 +4,13 @@
 // that a failed check writes.
 
 #include "air/boilermatch.h"
-#include "tablecheck.h"
+#include "numbers.h"
+#include "tablecells.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using namespace vellacor;
 using namespace vellacor::test;
@@ -23,66 +25,66 @@ struct Parameters {
     QHash<QString, QString> texts;
 };
 
+// A parameter's name, its cell without the backticks.
+QString parameterName(const QStringList& cells) { return QString(cells.first()).remove(u'`'); }
+
 // The parameter cell is the last of its row: "25 (m3)" or a quoted text.
 Parameters parametersOf(const QList<QStringList>& rows)
 {
     Parameters p;
     for (const QStringList& cells : rows) {
-        const QString name = QString(cells.first()).remove(u'`');
         if (cells.last().startsWith(u'"'))
-            p.texts.insert(name, unquoted(cells.last()));
+            p.texts.insert(parameterName(cells), quotedText(cells.last()));
         else
-            p.figures.insert(name, readLocaleNumber(firstWord(cells.last())));
+            p.figures.insert(parameterName(cells), cellFigure(cells.last()));
     }
     return p;
 }
 
-void expectParameters(const char* table, const BoilerMatchCheck& fuel)
+// Each parameter of a fuel against its row: its name first, its figure or text last.
+void expectParameters(QStringView copy, qsizetype cellsPerRow, const BoilerMatchCheck& fuel)
 {
-    const QList<QStringList> rows = readTableRows(QString::fromLatin1(table));
     const std::pair<const char*, double> figures[] = {
         {"minRatio", fuel.minRatio}, {"maxRatio", fuel.maxRatio}, {"amountScale", fuel.amountScale}};
     const std::pair<const char*, QStringView> texts[] = {{"firstAdviceItem", fuel.firstAdviceItem},
                                                          {"amountRangeLabel", fuel.amountRangeLabel},
                                                          {"amountRangeClose", fuel.amountRangeClose},
                                                          {"thirdAdviceItem", fuel.thirdAdviceItem}};
-    EXPECT_EQ(rows.size(), qsizetype(std::size(figures) + std::size(texts))) << "parameters";
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const QStringList& cells = rows[i];
-        const QString name = QString(cells.first()).remove(u'`');
-        const TableRow row(i, name);
-        bool known = false;
-        for (const auto& [field, value] : figures) {
-            if (name == QLatin1String(field)) {
-                row.expectNumber(field, value, firstWord(cells.last()));
-                known = true;
-            }
-        }
-        for (const auto& [field, value] : texts) {
-            if (name == QLatin1String(field)) {
-                row.expectText(field, value, unquoted(cells.last()));
-                known = true;
-            }
-        }
-        if (!known)
-            row.fail("the program has no such parameter");
-    }
+    forEachTableRow(copy, qsizetype(std::size(figures) + std::size(texts)), cellsPerRow, parameterName,
+                    [&](const TableRow& row, const QStringList& cells) {
+                        const QString name = parameterName(cells);
+                        bool known = false;
+                        for (const auto& [field, value] : figures) {
+                            if (name == QLatin1String(field)) {
+                                row.expectFigure(field, value, cells.last());
+                                known = true;
+                            }
+                        }
+                        for (const auto& [field, value] : texts) {
+                            if (name == QLatin1String(field)) {
+                                row.expectText(field, value, quotedText(cells.last()));
+                                known = true;
+                            }
+                        }
+                        if (!known)
+                            row.fail("the program has no such parameter");
+                    });
 }
 
 TEST(BoilerMatchTables, NaturalGasParametersAreTheDocumentsParameters)
 {
-    expectParameters("gas-match-check", naturalGasMatchCheck);
+    expectParameters(u"gas-match-check", 3, naturalGasMatchCheck);
 }
 
 TEST(BoilerMatchTables, DieselParametersAreTheDocumentsParameters)
 {
-    expectParameters("diesel-match-check", dieselMatchCheck);
+    expectParameters(u"diesel-match-check", 2, dieselMatchCheck);
 }
 
 // A text cell of an advice item: a quoted text, or the name of a parameter.
 QString adviceText(const QString& cell, const Parameters& p)
 {
-    return cell.startsWith(u'`') ? p.texts.value(QString(cell).remove(u'`'), cell) : unquoted(cell);
+    return cell.startsWith(u'`') ? p.texts.value(QString(cell).remove(u'`'), cell) : quotedText(cell);
 }
 
 // A bound of an advice range, by its formula; "ceiling of …" and "floor of …"
@@ -113,12 +115,11 @@ struct Inputs {
 
 // What the check writes after its warning for parameters that fail it, item by
 // item as the advice table and the fuel's parameter table give them.
-void expectAdvice(const char* parameterTable, const char* adviceTable, const char* amountName,
+void expectAdvice(QStringView parameterTable, QStringView adviceTable, const char* amountName,
                   const BoilerMatchCheck& fuel, std::initializer_list<Inputs> failing)
 {
-    const Parameters p = parametersOf(readTableRows(QString::fromLatin1(parameterTable)));
-    const QList<QStringList> rows = readTableRows(QString::fromLatin1(adviceTable));
-    EXPECT_EQ(rows.size(), 3) << "advice items";
+    const Parameters p = parametersOf(readTableRows(parameterTable.toString()));
+    const auto item = [](const QStringList& cells) { return QStringLiteral("item ") + cells[0]; };
     for (const Inputs& f : failing) {
         ResultRows written;
         EXPECT_FALSE(runMatchCheck(fuel, f.t, f.a, f.h, written));
@@ -129,38 +130,36 @@ void expectAdvice(const char* parameterTable, const char* adviceTable, const cha
         names.insert(QStringLiteral("H"), f.h);
         const std::string of = " of T " + exactText(f.t) + ", " + amountName + " " + exactText(f.a) + ", H " +
                                exactText(f.h);
-        for (qsizetype i = 0; i < rows.size(); ++i) {
-            const QStringList& cells = rows[i];
-            const TableRow row(i, QStringLiteral("item ") + cells[0]);
+        forEachTableRow(adviceTable, 3, 7, item, [&](const TableRow& row, const QStringList& cells) {
             // The warning, its two lines, an empty line and "〔提示〕" come first.
-            const qsizetype heading = 5 + 2 * i;
+            const qsizetype heading = 5 + 2 * row.index();
             if (lines.size() < heading + 2) {
                 row.fail("no item written" + of);
-                continue;
+                return;
             }
-            row.expectText(("heading line" + of).c_str(), lines[heading], adviceText(cells[1], p));
+            row.expectText("heading line" + of, lines[heading], adviceText(cells[1], p));
             const auto lower = adviceNumber(adviceBound(cells[3], names), cells[5]);
             const auto upper = adviceNumber(adviceBound(cells[4], names), cells[5]);
             if (!lower || !upper) {
                 row.fail("cannot read how the range is written: " + cells[5].toStdString());
-                continue;
+                return;
             }
-            row.expectText(("range line" + of).c_str(), lines[heading + 1],
+            row.expectText("range line" + of, lines[heading + 1],
                            adviceText(cells[2], p) + u'[' + *lower + QStringLiteral(" , ") + *upper +
                                adviceText(cells[6], p));
-        }
+        });
     }
 }
 
 TEST(BoilerMatchTables, NaturalGasAdviceIsTheDocumentsAdvice)
 {
-    expectAdvice("gas-match-check", "gas-match-advice", "A", naturalGasMatchCheck,
+    expectAdvice(u"gas-match-check", u"gas-match-advice", "A", naturalGasMatchCheck,
                  {{10, 5, 1000}, {4, 0.09, 1}, {1, 0.24, 100}});
 }
 
 TEST(BoilerMatchTables, DieselAdviceIsTheDocumentsAdvice)
 {
-    expectAdvice("diesel-match-check", "diesel-match-advice", "D", dieselMatchCheck,
+    expectAdvice(u"diesel-match-check", u"diesel-match-advice", "D", dieselMatchCheck,
                  {{3, 10, 5}, {2, 10, 1}, {1, 0.2001, 1}});
 }
 

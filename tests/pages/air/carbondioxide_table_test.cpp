@@ -3,9 +3,11 @@
 // how): the 25 fuels and the carbon content by the unit of the heat value.
 
 #include "air/carbondioxide.h"
-#include "tablecheck.h"
+#include "tablecells.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace vellacor;
 using namespace vellacor::test;
@@ -16,17 +18,17 @@ namespace {
 
 TEST(CarbonDioxideTables, FuelCarbonTableIsTheDocumentsTable)
 {
-    checkRows("fuel-carbon-table", FuelCarbonTable, 1,
-              [](const TableRow& row, const QStringList& cells, const FuelCarbonRow& fuel) {
-                  row.expectIndex(cells[0]);
-                  row.expectQuoted(cells, {{"name", fuel.name, 1},
-                                           {"amount unit", fuel.amountUnit, 2},
-                                           {"low heat value", fuel.heatValue, 3},
-                                           {"heat-value unit", fuel.heatValueUnit, 4},
-                                           {"carbon per unit heat", fuel.carbonPerHeat, 5},
-                                           {"oxidation rate", fuel.oxidationRate, 6},
-                                           {"carbon-content unit", fuel.carbonContentUnit, 7}});
-              });
+    forEachProgramRow(u"fuel-carbon-table", FuelCarbonTable, 8, 1,
+                      [](const TableRow& row, const QStringList& cells, const FuelCarbonRow& fuel) {
+                          row.expectIndex(cells[0]);
+                          row.expectQuoted(cells, {{"name", fuel.name, 1},
+                                                   {"amount unit", fuel.amountUnit, 2},
+                                                   {"low heat value", fuel.heatValue, 3},
+                                                   {"heat-value unit", fuel.heatValueUnit, 4},
+                                                   {"carbon per unit heat", fuel.carbonPerHeat, 5},
+                                                   {"oxidation rate", fuel.oxidationRate, 6},
+                                                   {"carbon-content unit", fuel.carbonContentUnit, 7}});
+                      });
 }
 
 // Each unit's formula exactly, operation by operation, for the heat value H
@@ -34,12 +36,9 @@ TEST(CarbonDioxideTables, FuelCarbonTableIsTheDocumentsTable)
 // have that heat-value unit.
 TEST(CarbonDioxideTables, CarbonContentFollowsTheDocumentsFormulaForEachUnit)
 {
-    const QList<QStringList> rows = readTableRows(QStringLiteral("carbon-content-units"));
-    EXPECT_EQ(rows.size(), 4) << "heat-value units";
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const QStringList& cells = rows[i];
-        const QString unit = unquoted(cells[0]);
-        const TableRow row(i, unit);
+    // The four heat-value units.
+    forEachTableRow(u"carbon-content-units", 4, 3, 0, [](const TableRow& row, const QStringList& cells) {
+        const QString unit = quotedText(cells[0]);
         for (const double h : {4994.0, 28200.0, 788.0, 12.5}) {
             for (const double c : {26.37, 12.2, 15.32, 0.7}) {
                 const auto content = carbonContentPerUnit(unit, h, c);
@@ -47,16 +46,16 @@ TEST(CarbonDioxideTables, CarbonContentFollowsTheDocumentsFormulaForEachUnit)
                 if (!content)
                     row.fail(field + ": none for the unit");
                 else
-                    row.expectValue(field.c_str(), *content,
+                    row.expectValue(field, *content,
                                     formulaValue(cells[1], {{QStringLiteral("H"), h}, {QStringLiteral("c"), c}}));
             }
         }
         for (const FuelCarbonRow& fuel : FuelCarbonTable) {
             if (fuel.heatValueUnit == unit)
-                row.expectText(("carbon-content unit of " + fuel.name.toString().toStdString()).c_str(),
-                               fuel.carbonContentUnit, cells[2]);
+                row.expectText("carbon-content unit of " + fuel.name.toString().toStdString(), fuel.carbonContentUnit,
+                               cells[2]);
         }
-    }
+    });
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // table's text (its first line gives the call).
 
 #include "air/coatingvoc.h"
-#include "tablecelltexts.h"
+#include "tablecells.h"
 
 #include <gtest/gtest.h>
 
@@ -23,23 +23,22 @@ TEST(CoatingVocTable, EveryCoatingPageSharesTheTextsOfTheTable)
     QStringList text;
     for (const QStringList& cells : table)
         text.append(quotedText(cells.value(0)));
-    const auto label = [&text](int row) { return rowLabel(row + 1, text[row]); };
+    const auto row = [&text](int index) { return TableRow(u"coatingtexts", index, text[index]); };
 
-    expectCell(label(WaterDensity), "water-density row", coatingtext::waterDensityRow, text[WaterDensity]);
-    expectCell(label(Warning), "warning row", coatingtext::warningRow, text[Warning]);
+    row(WaterDensity).expectText("water-density row", coatingtext::waterDensityRow, text[WaterDensity]);
+    row(Warning).expectText("warning row", coatingtext::warningRow, text[Warning]);
     // The pattern and the ending, through the result row a page writes.
     const QString resultRow = coatingResultRow(u"该涂料的 VOC 含量：", 1234.375);
     const QString tableRow =
         QStringLiteral("该涂料的 VOC 含量：") + fixedText(1234.375, text[ResultPattern]) + text[ResultEnd];
-    if (resultRow != tableRow)
-        ADD_FAILURE() << "rows 2 and 3 (the pattern " << text[ResultPattern].toStdString() << " and the ending "
-                      << text[ResultEnd].toStdString() << "): the result row " << resultRow.toStdString()
-                      << ", the table gives " << tableRow.toStdString();
+    row(ResultPattern)
+        .part(QStringLiteral("and row 3, ") + text[ResultEnd])
+        .expectText("result row", resultRow, tableRow);
     // Notes 2 and 3, through the notes a page writes after its own first note.
     const QString notes = coatingNotes(u"1、");
     const QStringList parts = notes.split(QStringLiteral("\r\n\r\n"));
-    expectCell(label(UnitNote), "note 2", parts.value(1), text[UnitNote]);
-    expectCell(label(RoundingNote), "note 3", parts.value(2), text[RoundingNote]);
+    row(UnitNote).expectText("note 2", parts.value(1), text[UnitNote]);
+    row(RoundingNote).expectText("note 3", parts.value(2), text[RoundingNote]);
     EXPECT_EQ(parts.size(), 3) << notes.toStdString();
 }
 

@@ -3,7 +3,7 @@
 // copied from the table's text (its first line gives the call).
 
 #include "air/cookingfume.h"
-#include "tablecelltexts.h"
+#include "tablecells.h"
 
 #include <gtest/gtest.h>
 
@@ -17,17 +17,16 @@ namespace {
 TEST(CookingFumeTable, EverySizeClassHasTheHeadsAndLinesOfTheTable)
 {
     const qsizetype scales = qsizetype(std::size(cateringScales));
-    forEachTableRow(QStringLiteral("cateringscales"), scales, 3, [scales](qsizetype n, const QStringList& cells) {
-        const QString label = rowLabel(n, cells[0]);
-        const CateringScale& scale = cateringScales[n - 1];
-        // 1 ≤ n < 3: a class runs from its own heads to those of the next; the last has no end.
-        QList<double> heads = {scale.fromHeads};
-        if (n < scales)
-            heads.append(cateringScales[n].fromHeads);
-        expectFigures(label, "heads", heads, cells[0]);
-        expectCell(label, "class line", scale.classLine, quotedText(cells[1]));
-        expectCell(label, "advice line", scale.adviceLine, quotedText(cells[2]));
-    });
+    forEachProgramRow(u"cateringscales", cateringScales, 3, 0,
+                      [scales](const TableRow& row, const QStringList& cells, const CateringScale& scale) {
+                          // 1 ≤ n < 3: a class runs from its own heads to those of the next; the last has no end.
+                          QList<double> heads = {scale.fromHeads};
+                          if (row.index() + 1 < scales)
+                              heads.append(cateringScales[row.index() + 1].fromHeads);
+                          row.expectFigures("heads", heads, cells[0]);
+                          row.expectText("class line", scale.classLine, quotedText(cells[1]));
+                          row.expectText("advice line", scale.adviceLine, quotedText(cells[2]));
+                      });
 }
 
 } // namespace

@@ -4,9 +4,11 @@
 // tables' text (the first line of each file gives the call).
 
 #include "air/empiricalfluegas.h"
-#include "tablecelltexts.h"
+#include "tablecells.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace vellacor;
 using namespace vellacor::test;
@@ -17,27 +19,26 @@ namespace {
 
 TEST(EmpiricalFlueGasTable, EveryKindHasTheNameAndHeatValueUnitOfTheTable)
 {
-    forEachTableRow(QStringLiteral("empiricalboilerkinds"), empiricalBoilerKinds.size(), 3,
-                    [](qsizetype n, const QStringList& cells) {
-                        const QString label = rowLabel(n, quotedText(cells[1]));
-                        if (const EmpiricalBoilerKind* kind = entryAt(empiricalBoilerKinds, cells[0], label)) {
-                            expectCell(label, "kind", kind->name, quotedText(cells[1]));
-                            expectCell(label, "heat-value unit", kind->heatValueUnit, quotedText(cells[2]));
+    forEachTableRow(u"empiricalboilerkinds", empiricalBoilerKinds.size(), 3, 1,
+                    [](const TableRow& row, const QStringList& cells) {
+                        if (const EmpiricalBoilerKind* kind = row.entryAt(empiricalBoilerKinds, cells[0])) {
+                            row.expectText("kind", kind->name, quotedText(cells[1]));
+                            row.expectText("heat-value unit", kind->heatValueUnit, quotedText(cells[2]));
                         }
                     });
 }
 
 // The range of a row condition such as "Qnet ≥ 12.54 and Vdaf < 15", with
 // the splits it names against the program's.
-EmpiricalRange rangeOf(const QString& label, const QString& condition)
+EmpiricalRange rangeOf(const TableRow& row, const QString& condition)
 {
     if (condition == u"always")
         return EmpiricalRange::Always;
     const QList<double> splits = cellFigures(condition);
     if (!splits.isEmpty())
-        expectFigure(label, "heat-value split", heatValueSplit, splits[0]);
+        row.expectValue("heat-value split", heatValueSplit, splits[0]);
     if (splits.size() > 1)
-        expectFigure(label, "volatile-matter split", volatileMatterSplit, splits[1]);
+        row.expectValue("volatile-matter split", volatileMatterSplit, splits[1]);
     if (condition.startsWith(u"Qnet < "))
         return EmpiricalRange::LowHeatValue;
     return condition.contains(u"Vdaf < ") ? EmpiricalRange::LowVolatile : EmpiricalRange::HighVolatile;
@@ -46,30 +47,32 @@ EmpiricalRange rangeOf(const QString& label, const QString& condition)
 TEST(EmpiricalFlueGasTable, EveryKindAndRangeHasTheSlopeAndInterceptOfTheTable)
 {
     // 0, "燃煤锅炉", Qnet < 12.54, 0.402, 0.822, " Nm3/kg 。"
-    forEachTableRow(QStringLiteral("empiricalfluegas"), EmpiricalFlueGasCoefficients.size(), 6,
-                    [](qsizetype n, const QStringList& cells) {
-                        const QString label = rowLabel(n, quotedText(cells[1]) + QStringLiteral(", ") + cells[2]);
-                        const EmpiricalBoilerKind* kind = entryAt(empiricalBoilerKinds, cells[0], label);
+    const auto kindAndRange = [](const QStringList& cells) {
+        return quotedText(cells[1]) + QStringLiteral(", ") + cells[2];
+    };
+    forEachTableRow(u"empiricalfluegas", EmpiricalFlueGasCoefficients.size(), 6, kindAndRange,
+                    [](const TableRow& row, const QStringList& cells) {
+                        const EmpiricalBoilerKind* kind = row.entryAt(empiricalBoilerKinds, cells[0]);
                         if (!kind)
                             return;
-                        const int position = leadingNumber(cells[0]);
-                        expectCell(label, "kind", kind->name, quotedText(cells[1]));
+                        const int position = positionOf(cells[0]);
+                        row.expectText("kind", kind->name, quotedText(cells[1]));
                         // The result line closes with the volume unit between a blank and " 。".
-                        expectCell(label, "result unit", u' ' + kind->volumeUnit.toString() + QStringLiteral(" 。"),
-                                   quotedText(cells[5]));
-                        const EmpiricalRange range = rangeOf(label, cells[2]);
+                        row.expectText("result unit", u' ' + kind->volumeUnit.toString() + QStringLiteral(" 。"),
+                                       quotedText(cells[5]));
+                        const EmpiricalRange range = rangeOf(row, cells[2]);
                         if (readsVolatileMatter(position) == (range == EmpiricalRange::Always))
-                            ADD_FAILURE() << label.toStdString() << ": the kind reads the volatile matter "
-                                          << (readsVolatileMatter(position) ? "always" : "never")
-                                          << ", the table gives " << cells[2].toStdString();
+                            row.fail(std::string("the kind reads the volatile matter ") +
+                                     (readsVolatileMatter(position) ? "always" : "never") + ", the table gives " +
+                                     cells[2].toStdString());
                         // Through the lookup the estimate uses.
-                        const EmpiricalFlueGasCoefficient* row = empiricalCoefficient(position, range);
-                        if (!row) {
-                            ADD_FAILURE() << label.toStdString() << ": no line for the kind in that range";
+                        const EmpiricalFlueGasCoefficient* line = empiricalCoefficient(position, range);
+                        if (!line) {
+                            row.fail("no line for the kind in that range");
                             return;
                         }
-                        expectCell(label, "a", row->a, cells[3]);
-                        expectCell(label, "b", row->b, cells[4]);
+                        row.expectFigure("a", line->a, cells[3]);
+                        row.expectFigure("b", line->b, cells[4]);
                     });
 }
 

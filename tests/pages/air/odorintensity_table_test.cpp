@@ -5,9 +5,11 @@
 // file gives the call).
 
 #include "air/odorintensity.h"
-#include "tablecelltexts.h"
+#include "tablecells.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace vellacor;
 using namespace vellacor::test;
@@ -20,12 +22,11 @@ namespace {
 constexpr QStringView none = u"—";
 
 // Whether the entry has the formula exactly where the table gives one.
-bool expectPresence(const QString& label, const char* formula, const std::optional<IntensityFormula>& program,
+bool expectPresence(const TableRow& row, const char* formula, const std::optional<IntensityFormula>& program,
                     const QString& cell)
 {
     if (program.has_value() != (cell != none)) {
-        ADD_FAILURE() << label.toStdString() << ": " << formula << (program ? " present" : " absent")
-                      << ", the table gives " << cell.toStdString();
+        row.fail(formula + std::string(program ? " present" : " absent") + ", the table gives " + cell.toStdString());
         return false;
     }
     return program.has_value();
@@ -34,19 +35,18 @@ bool expectPresence(const QString& label, const char* formula, const std::option
 TEST(OdorIntensityTable, EveryOdorantHasTheMolecularWeightAndFormulasOfTheTable)
 {
     // 4, "甲硫醚", "62.134", —, —, 1.3, −3.79
-    forEachTableRow(QStringLiteral("odorants"), std::size(odorantTable), 7, [](qsizetype n, const QStringList& cells) {
-        const QString label = rowLabel(n, quotedText(cells[1]));
-        const OdorantEntry* entry = entryAt(odorantTable, cells[0], label);
+    forEachTableRow(u"odorants", std::size(odorantTable), 7, 1, [](const TableRow& row, const QStringList& cells) {
+        const OdorantEntry* entry = row.entryAt(odorantTable, cells[0]);
         if (!entry)
             return;
-        expectCell(label, "name", entry->name, quotedText(cells[1]));
-        expectCell(label, "molecular weight", entry->molecularWeightText, quotedText(cells[2]));
-        const auto expectFormula = [&label](const char* name, const std::optional<IntensityFormula>& formula,
-                                            const QString& slope, const QString& intercept) {
-            if (expectPresence(label, name, formula, slope) && expectPresence(label, name, formula, intercept)) {
+        row.expectText("name", entry->name, quotedText(cells[1]));
+        row.expectText("molecular weight", entry->molecularWeightText, quotedText(cells[2]));
+        const auto expectFormula = [&row](const char* name, const std::optional<IntensityFormula>& formula,
+                                          const QString& slope, const QString& intercept) {
+            if (expectPresence(row, name, formula, slope) && expectPresence(row, name, formula, intercept)) {
                 // The intercepts below zero are written with the minus sign "−".
-                expectFigures(label, "slope", {formula->slope}, slope);
-                expectFigures(label, "intercept", {formula->intercept}, intercept);
+                row.expectFigure(std::string(name) + " slope", formula->slope, slope);
+                row.expectFigure(std::string(name) + " intercept", formula->intercept, intercept);
             }
         };
         expectFormula("formula1", entry->formula1, cells[3], cells[4]);
@@ -56,16 +56,16 @@ TEST(OdorIntensityTable, EveryOdorantHasTheMolecularWeightAndFormulasOfTheTable)
 
 TEST(OdorIntensityTable, EveryFormulaShowsTheTextOfTheTable)
 {
-    forEachTableRow(QStringLiteral("odorantformulas"), std::size(odorantTable), 3,
-                    [](qsizetype n, const QStringList& cells) {
-                        const OdorantEntry* entry = entryAt(odorantTable, cells[0], rowLabel(n, cells[0]));
+    forEachTableRow(u"odorantformulas", std::size(odorantTable), 3, 0,
+                    [](const TableRow& position, const QStringList& cells) {
+                        const OdorantEntry* entry = position.entryAt(odorantTable, cells[0]);
                         if (!entry)
                             return;
-                        const QString label = rowLabel(n, entry->name.toString());
-                        if (expectPresence(label, "formula1", entry->formula1, cells[1]))
-                            expectCell(label, "formula1 text", entry->formula1->text, quotedText(cells[1]));
-                        if (expectPresence(label, "formula2", entry->formula2, cells[2]))
-                            expectCell(label, "formula2 text", entry->formula2->text, quotedText(cells[2]));
+                        const TableRow row = position.part(entry->name);
+                        if (expectPresence(row, "formula1", entry->formula1, cells[1]))
+                            row.expectText("formula1 text", entry->formula1->text, quotedText(cells[1]));
+                        if (expectPresence(row, "formula2", entry->formula2, cells[2]))
+                            row.expectText("formula2 text", entry->formula2->text, quotedText(cells[2]));
                     });
 }
 

@@ -5,11 +5,12 @@
 // and the source type, through distanceRowFor.
 
 #include "air/protectiondistance.h"
-#include "tablecelltexts.h"
+#include "tablecells.h"
 
 #include <gtest/gtest.h>
 
 #include <span>
+#include <string>
 
 using namespace vellacor;
 using namespace vellacor::test;
@@ -37,24 +38,24 @@ int entryPosition(std::span<const QStringView> entries, const QString& text)
 // The band's number, from a cell such as 2 or 2 (1000 m < L ≤ 2000 m).
 DistanceBand bandOf(const QString& cell)
 {
-    const int band = leadingNumber(cell);
+    const int band = positionOf(cell);
     return band >= 1 && band <= 3 ? static_cast<DistanceBand>(band) : DistanceBand::One;
 }
 
 // A, B, C and D of the set the page's choice and the band lead to, against the cells given.
-void expectSet(const QString& label, Choice choice, DistanceBand band, const QStringList& abcd)
+void expectSet(const TableRow& row, Choice choice, DistanceBand band, const QStringList& abcd)
 {
-    const std::optional<DistanceRow> row = distanceRowFor(choice.wind, choice.type);
-    if (!row) {
-        ADD_FAILURE() << label.toStdString() << ": no coefficient row for wind " << choice.wind << " and type "
-                      << choice.type;
+    const std::optional<DistanceRow> set = distanceRowFor(choice.wind, choice.type);
+    if (!set) {
+        row.fail("no coefficient row for wind " + std::to_string(choice.wind) + " and type " +
+                 std::to_string(choice.type));
         return;
     }
-    const DistanceCoefficients& k = coefficientRow(*row).band(band);
-    expectCell(label, "A", k.A, abcd.value(0));
-    expectCell(label, "B", k.B, abcd.value(1));
-    expectCell(label, "C", k.C, abcd.value(2));
-    expectCell(label, "D", k.D, abcd.value(3));
+    const DistanceCoefficients& k = coefficientRow(*set).band(band);
+    row.expectFigure("A", k.A, abcd.value(0));
+    row.expectFigure("B", k.B, abcd.value(1));
+    row.expectFigure("C", k.C, abcd.value(2));
+    row.expectFigure("D", k.D, abcd.value(3));
 }
 
 // The searches the tables name, with the wind class and source type the page calls each for.
@@ -81,22 +82,22 @@ qsizetype setsFor(const QList<Choice>& choices)
 }
 
 // Every row of a table of search, band, A, B, C and D, for the searches of one wind class.
-void expectProcedureRows(const QString& file, int wind)
+void expectProcedureRows(QStringView copy, int wind)
 {
     QList<Choice> choices;
     for (const Procedure& p : procedures) {
         if (p.choice.wind == wind)
             choices.append(p.choice);
     }
-    forEachTableRow(file, setsFor(choices), 6, [](qsizetype n, const QStringList& cells) {
-        const QString label = rowLabel(n, cells[0] + QStringLiteral(" band ") + cells[1]);
+    const auto searchAndBand = [](const QStringList& cells) { return cells[0] + QStringLiteral(" band ") + cells[1]; };
+    forEachTableRow(copy, setsFor(choices), 6, searchAndBand, [](const TableRow& row, const QStringList& cells) {
         for (const Procedure& p : procedures) {
             if (cells[0] == QStringView(p.name)) {
-                expectSet(label, p.choice, bandOf(cells[1]), cells.mid(2));
+                expectSet(row, p.choice, bandOf(cells[1]), cells.mid(2));
                 return;
             }
         }
-        ADD_FAILURE() << label.toStdString() << ": no search of that name";
+        row.fail("no search of that name");
     });
 }
 
@@ -105,37 +106,40 @@ TEST(ProtectionDistanceTable, BelowTwoAndTwoToFourTypeOneSetsAreTheTables)
     // "<2 m/s", any: "Ⅰ 类", "Ⅱ 类" or "Ⅲ 类", 1, 400, 0.01, 1.85, 0.78
     // The row below 2 m/s serves every source type.
     const qsizetype sets = setsFor({{0, 0}, {0, 1}, {0, 2}, {1, 0}});
-    forEachTableRow(QStringLiteral("protectiondistance-sets"), sets, 7, [](qsizetype n, const QStringList& cells) {
-        const QString label = rowLabel(n, cells[0] + u' ' + cells[1] + QStringLiteral(" band ") + cells[2]);
-        const int wind = entryPosition(windClassEntries, quotedText(cells[0]));
-        if (wind < 0) {
-            ADD_FAILURE() << label.toStdString() << ": the wind-class list has no such entry";
-            return;
-        }
-        // "any" serves every source type with the one set.
-        if (cells[1].startsWith(u"any")) {
-            for (int type = 0; type < int(std::size(sourceTypeEntries)); ++type)
-                expectSet(label + QStringLiteral(", type %1").arg(sourceTypeEntries[type]), {wind, type},
-                          bandOf(cells[2]), cells.mid(3));
-            return;
-        }
-        const int type = entryPosition(sourceTypeEntries, quotedText(cells[1]));
-        if (type < 0) {
-            ADD_FAILURE() << label.toStdString() << ": the source-type list has no such entry";
-            return;
-        }
-        expectSet(label, {wind, type}, bandOf(cells[2]), cells.mid(3));
-    });
+    const auto windTypeAndBand = [](const QStringList& cells) {
+        return cells[0] + u' ' + cells[1] + QStringLiteral(" band ") + cells[2];
+    };
+    forEachTableRow(u"protectiondistance-sets", sets, 7, windTypeAndBand,
+                    [](const TableRow& row, const QStringList& cells) {
+                        const int wind = entryPosition(windClassEntries, quotedText(cells[0]));
+                        if (wind < 0) {
+                            row.fail("the wind-class list has no such entry");
+                            return;
+                        }
+                        // "any" serves every source type with the one set.
+                        if (cells[1].startsWith(u"any")) {
+                            for (int type = 0; type < int(std::size(sourceTypeEntries)); ++type)
+                                expectSet(row.part(QStringLiteral("type %1").arg(sourceTypeEntries[type])),
+                                          {wind, type}, bandOf(cells[2]), cells.mid(3));
+                            return;
+                        }
+                        const int type = entryPosition(sourceTypeEntries, quotedText(cells[1]));
+                        if (type < 0) {
+                            row.fail("the source-type list has no such entry");
+                            return;
+                        }
+                        expectSet(row, {wind, type}, bandOf(cells[2]), cells.mid(3));
+                    });
 }
 
 TEST(ProtectionDistanceTable, TwoToFourTypesTwoAndThreeSetsAreTheTables)
 {
-    expectProcedureRows(QStringLiteral("protectiondistance-2to4"), 1);
+    expectProcedureRows(u"protectiondistance-2to4", 1);
 }
 
 TEST(ProtectionDistanceTable, AboveFourSetsAreTheTables)
 {
-    expectProcedureRows(QStringLiteral("protectiondistance-above4"), 2);
+    expectProcedureRows(u"protectiondistance-above4", 2);
 }
 
 // The three tables hold every set the program has, three bands a row.

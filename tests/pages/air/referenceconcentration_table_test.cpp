@@ -5,9 +5,11 @@
 // tables' text (the first line of each file gives the call).
 
 #include "air/referenceconcentration.h"
-#include "tablecelltexts.h"
+#include "tablecells.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace vellacor;
 using namespace vellacor::test;
@@ -19,53 +21,51 @@ namespace {
 TEST(ReferenceConcentrationTable, EveryEquipmentHasTheReferenceOxygenOfTheTable)
 {
     // 0 "火电厂", 0 "燃煤锅炉", then 6 (% O2), or the product list for the exhaust-volume basis.
-    forEachTableRow(
-        QStringLiteral("referenceoxygen"), ReferenceOxygenTable.size(), 3, [](qsizetype n, const QStringList& cells) {
-            const QString label = rowLabel(n, quotedText(cells[0]) + u' ' + quotedText(cells[1]));
-            const CombustionIndustry* industry = entryAt(combustionIndustries, cells[0], label);
-            const int position = leadingNumber(cells[0]), equipment = leadingNumber(cells[1]);
-            // Through the lookups the equipment list and its click use.
-            const ReferenceOxygen* row = referenceOxygen(position, equipment);
-            if (!industry || !row) {
-                ADD_FAILURE() << label.toStdString() << ": no equipment at position " << equipment;
-                return;
-            }
-            expectCell(label, "industry", industry->name, quotedText(cells[0]));
-            expectCell(label, "equipment", combustionEquipment(position).value(equipment), quotedText(cells[1]));
-            expectCell(label, "equipment of the row", row->equipment, quotedText(cells[1]));
-            const bool byProduct = cells[2].startsWith(u"by the product");
-            const ReferenceBasis basis = byProduct ? ReferenceBasis::ExhaustVolume : ReferenceBasis::Oxygen;
-            if (row->basis != basis || referenceBasis(position, equipment) != basis)
-                ADD_FAILURE() << label.toStdString() << ": another basis than the table's " << cells[2].toStdString();
-            if (!byProduct)
-                expectCell(label, "reference oxygen", row->oxygen, cells[2].section(u' ', 0, 0));
-        });
+    const auto industryAndEquipment = [](const QStringList& cells) {
+        return quotedText(cells[0]) + u' ' + quotedText(cells[1]);
+    };
+    forEachTableRow(u"referenceoxygen", ReferenceOxygenTable.size(), 3, industryAndEquipment,
+                    [](const TableRow& row, const QStringList& cells) {
+                        const CombustionIndustry* industry = row.entryAt(combustionIndustries, cells[0]);
+                        const int position = positionOf(cells[0]), equipment = positionOf(cells[1]);
+                        // Through the lookups the equipment list and its click use.
+                        const ReferenceOxygen* reference = referenceOxygen(position, equipment);
+                        if (!industry || !reference) {
+                            row.fail("no equipment at position " + std::to_string(equipment));
+                            return;
+                        }
+                        row.expectText("industry", industry->name, quotedText(cells[0]));
+                        row.expectText("equipment", combustionEquipment(position).value(equipment),
+                                       quotedText(cells[1]));
+                        row.expectText("equipment of the row", reference->equipment, quotedText(cells[1]));
+                        const bool byProduct = cells[2].startsWith(u"by the product");
+                        const ReferenceBasis basis = byProduct ? ReferenceBasis::ExhaustVolume : ReferenceBasis::Oxygen;
+                        if (reference->basis != basis || referenceBasis(position, equipment) != basis)
+                            row.fail("another basis than the table's " + cells[2].toStdString());
+                        // 6 (% O2)
+                        if (!byProduct)
+                            row.expectFigure("reference oxygen", reference->oxygen, firstWord(cells[2]));
+                    });
 }
 
 TEST(ReferenceConcentrationTable, EveryGlassProductHasTheReferenceExhaustOfTheTable)
 {
-    forEachTableRow(QStringLiteral("glassproducts"), glassProducts.size(), 3,
-                    [](qsizetype n, const QStringList& cells) {
-                        const QString label = rowLabel(n, quotedText(cells[1]));
-                        if (const GlassProduct* product = entryAt(glassProducts, cells[0], label)) {
-                            expectCell(label, "product", product->name, quotedText(cells[1]));
-                            expectCell(label, "reference exhaust volume", product->referenceExhaustVolume, cells[2]);
-                        }
-                    });
+    forEachTableRow(u"glassproducts", glassProducts.size(), 3, 1, [](const TableRow& row, const QStringList& cells) {
+        if (const GlassProduct* product = row.entryAt(glassProducts, cells[0])) {
+            row.expectText("product", product->name, quotedText(cells[1]));
+            row.expectFigure("reference exhaust volume", product->referenceExhaustVolume, cells[2]);
+        }
+    });
 }
 
 TEST(ReferenceConcentrationTable, EveryIndustryNamesTheStandardOfTheTable)
 {
-    forEachTableRow(QStringLiteral("combustionindustries"), combustionIndustries.size(), 2,
-                    [](qsizetype n, const QStringList& cells) {
-                        const QString label = rowLabel(n, quotedText(cells[0]));
-                        // The industries in the table's order, as the industry list holds them.
-                        if (const CombustionIndustry* industry =
-                                entryAt(combustionIndustries, QString::number(n - 1), label)) {
-                            expectCell(label, "industry", industry->name, quotedText(cells[0]));
-                            expectCell(label, "note 1", industry->note, quotedText(cells[1]));
-                        }
-                    });
+    // The industries in the table's order, as the industry list holds them.
+    forEachProgramRow(u"combustionindustries", combustionIndustries, 2, 0,
+                      [](const TableRow& row, const QStringList& cells, const CombustionIndustry& industry) {
+                          row.expectText("industry", industry.name, quotedText(cells[0]));
+                          row.expectText("note 1", industry.note, quotedText(cells[1]));
+                      });
 }
 
 } // namespace

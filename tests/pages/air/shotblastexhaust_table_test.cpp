@@ -4,7 +4,7 @@
 // tables' text (the first line of each file gives the call).
 
 #include "air/shotblastexhaust.h"
-#include "tablecelltexts.h"
+#include "tablecells.h"
 
 #include <gtest/gtest.h>
 
@@ -18,26 +18,24 @@ namespace {
 TEST(ShotBlastExhaustTable, EveryRoomTypeHasTheCoefficientRangeOfTheTable)
 {
     // 0, "台车式、转台式", 2.5, 3.5
-    forEachTableRow(QStringLiteral("shotblastroomtypes"), RoomTypeCoefficientTable.size(), 4,
-                    [](qsizetype n, const QStringList& cells) {
-                        const QString label = rowLabel(n, quotedText(cells[1]));
-                        if (const RoomTypeCoefficient* row = entryAt(RoomTypeCoefficientTable, cells[0], label)) {
-                            expectCell(label, "room type", row->name, quotedText(cells[1]));
-                            expectCell(label, "low coefficient", row->low, cells[2]);
-                            expectCell(label, "high coefficient", row->high, cells[3]);
+    forEachTableRow(u"shotblastroomtypes", RoomTypeCoefficientTable.size(), 4, 1,
+                    [](const TableRow& row, const QStringList& cells) {
+                        if (const RoomTypeCoefficient* room = row.entryAt(RoomTypeCoefficientTable, cells[0])) {
+                            row.expectText("room type", room->name, quotedText(cells[1]));
+                            row.expectFigure("low coefficient", room->low, cells[2]);
+                            row.expectFigure("high coefficient", room->high, cells[3]);
                         }
                     });
 }
 
 TEST(ShotBlastExhaustTable, EveryCleaningObjectHasTheCoefficientOfTheTable)
 {
-    forEachTableRow(QStringLiteral("shotblastcleaningobjects"), CleaningObjectCoefficientTable.size(), 3,
-                    [](qsizetype n, const QStringList& cells) {
-                        const QString label = rowLabel(n, quotedText(cells[1]));
-                        if (const CleaningObjectCoefficient* row =
-                                entryAt(CleaningObjectCoefficientTable, cells[0], label)) {
-                            expectCell(label, "cleaning object", row->name, quotedText(cells[1]));
-                            expectCell(label, "coefficient", row->coefficient, cells[2]);
+    forEachTableRow(u"shotblastcleaningobjects", CleaningObjectCoefficientTable.size(), 3, 1,
+                    [](const TableRow& row, const QStringList& cells) {
+                        if (const CleaningObjectCoefficient* object =
+                                row.entryAt(CleaningObjectCoefficientTable, cells[0])) {
+                            row.expectText("cleaning object", object->name, quotedText(cells[1]));
+                            row.expectFigure("coefficient", object->coefficient, cells[2]);
                         }
                     });
 }

@@ -3,7 +3,8 @@
 // file's first line says how).
 
 #include "conversions/coordinates.h"
-#include "tablecheck.h"
+#include "numbers.h"
+#include "tablecells.h"
 
 #include <QRegularExpression>
 
@@ -38,8 +39,7 @@ std::optional<Bounds> boundsOf(const QString& cell)
          {std::tuple{&open, false, false}, {&halfOpen, true, false}, {&closed, true, true}}) {
         const QRegularExpressionMatch m = pattern->match(cell);
         if (m.hasMatch())
-            return Bounds{readLocaleNumber(m.captured(1)), lowestIncluded, readLocaleNumber(m.captured(2)),
-                          highestIncluded};
+            return Bounds{cellFigure(m.captured(1)), lowestIncluded, cellFigure(m.captured(2)), highestIncluded};
     }
     return std::nullopt;
 }
@@ -67,39 +67,38 @@ const std::map<QString, Converter>& converters()
 // and refuses the values beyond them.
 TEST(CoordinateTables, EveryBoxAcceptsTheDocumentsBounds)
 {
-    const QList<QStringList> rows = readTableRows(QStringLiteral("coordinate-bounds"));
     static const QRegularExpression boxName(QStringLiteral("`(Text\\d+)`"));
     int boxesChecked = 0;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const TableRow row(i, rows[i][0]);
-        const std::optional<Bounds> bounds = boundsOf(rows[i][1]);
-        if (!bounds) {
-            row.fail("cannot read the bounds " + rows[i][1].toStdString());
-            continue;
-        }
-        for (const QRegularExpressionMatch& m : boxName.globalMatch(rows[i][0])) {
-            const auto converter = converters().find(m.captured(1));
-            if (converter == converters().end()) {
-                row.fail("no box " + m.captured(1).toStdString());
-                continue;
-            }
-            ++boxesChecked;
-            const double step = 0.5;
-            const std::pair<double, bool> probes[] = {
-                {bounds->lowest - step, false},
-                {bounds->lowest, bounds->lowestIncluded},
-                {bounds->lowest + step, true},
-                {bounds->highest - step, true},
-                {bounds->highest, bounds->highestIncluded},
-                {bounds->highest + step, false},
-            };
-            for (const auto& [value, accepted] : probes) {
-                const QString text = formatGeneral(value);
-                const std::string field = m.captured(1).toStdString() + " takes " + text.toStdString();
-                row.expectEqual(field.c_str(), converter->second(text) == ConversionOutcome::Converted, accepted);
-            }
-        }
-    }
+    forEachTableRow(u"coordinate-bounds", anyRows, 2, 0,
+                    [&boxesChecked](const TableRow& row, const QStringList& cells) {
+                        const std::optional<Bounds> bounds = boundsOf(cells[1]);
+                        if (!bounds) {
+                            row.fail("cannot read the bounds " + cells[1].toStdString());
+                            return;
+                        }
+                        for (const QRegularExpressionMatch& m : boxName.globalMatch(cells[0])) {
+                            const auto converter = converters().find(m.captured(1));
+                            if (converter == converters().end()) {
+                                row.fail("no box " + m.captured(1).toStdString());
+                                continue;
+                            }
+                            ++boxesChecked;
+                            const double step = 0.5;
+                            const std::pair<double, bool> probes[] = {
+                                {bounds->lowest - step, false},
+                                {bounds->lowest, bounds->lowestIncluded},
+                                {bounds->lowest + step, true},
+                                {bounds->highest - step, true},
+                                {bounds->highest, bounds->highestIncluded},
+                                {bounds->highest + step, false},
+                            };
+                            for (const auto& [value, accepted] : probes) {
+                                const QString text = formatGeneral(value);
+                                row.expectEqual(m.captured(1).toStdString() + " takes " + text.toStdString(),
+                                                converter->second(text) == ConversionOutcome::Converted, accepted);
+                            }
+                        }
+                    });
     EXPECT_EQ(boxesChecked, int(converters().size())) << "boxes with bounds";
 }
 

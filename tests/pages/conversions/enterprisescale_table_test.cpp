@@ -2,7 +2,7 @@
 // the table text by scripts/table-rows.py (the data file's first line says how).
 
 #include "conversions/enterprisescale.h"
-#include "tablecheck.h"
+#include "tablecells.h"
 
 #include <gtest/gtest.h>
 
@@ -18,19 +18,20 @@ namespace {
 
 TEST(EnterpriseScaleTables, ClassesAreTheDocumentsClasses)
 {
-    checkRows("enterprise-scale-classes", enterpriseScaleClasses, 0,
-              [](const TableRow& row, const QStringList& cells, const EnterpriseScaleClass& scale) {
-                  row.expectText("class", scale.name, cells[0]);
-                  // "any accepted value": every figure above 0 reaches the class.
-                  for (const auto& [field, least, cell] : {std::tuple{"least staff", scale.leastStaff, cells[1]},
-                                                           std::tuple{"least revenue", scale.leastRevenue, cells[2]}}) {
-                      if (cell == u"any accepted value")
-                          row.expectEqual(field, least <= std::numeric_limits<double>::denorm_min(), true);
-                      else
-                          row.expectNumber(field, least, cell);
-                  }
-                  row.expectText("result line", scale.resultLine, unquoted(cells[3]));
-              });
+    forEachProgramRow(u"enterprise-scale-classes", enterpriseScaleClasses, 4, 0,
+                      [](const TableRow& row, const QStringList& cells, const EnterpriseScaleClass& scale) {
+                          row.expectText("class", scale.name, cells[0]);
+                          // "any accepted value": every figure above 0 reaches the class.
+                          for (const auto& [field, least, cell] :
+                               {std::tuple{"least staff", scale.leastStaff, cells[1]},
+                                std::tuple{"least revenue", scale.leastRevenue, cells[2]}}) {
+                              if (cell == u"any accepted value")
+                                  row.expectEqual(field, least <= std::numeric_limits<double>::denorm_min(), true);
+                              else
+                                  row.expectFigure(field, least, cell);
+                          }
+                          row.expectText("result line", scale.resultLine, quotedText(cells[3]));
+                      });
 }
 
 } // namespace

@@ -5,9 +5,11 @@
 
 #include "conversions/fuels.h"
 #include "conversions/standardcoal.h"
-#include "tablecheck.h"
+#include "tablecells.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 using namespace vellacor;
 using namespace vellacor::test;
@@ -18,29 +20,30 @@ namespace {
 
 TEST(StandardCoalTables, FuelNameListIsTheDocumentsList)
 {
-    checkRows("fuel-names", FuelNameList, 1, [](const TableRow& row, const QStringList& cells, QStringView name) {
-        row.expectIndex(cells[0], 1);
-        row.expectText("name", name, unquoted(cells[1]));
-    });
+    forEachProgramRow(u"fuel-names", FuelNameList, 2, 1,
+                      [](const TableRow& row, const QStringList& cells, QStringView name) {
+                          row.expectIndex(cells[0], 1);
+                          row.expectText("name", name, quotedText(cells[1]));
+                      });
 }
 
 TEST(StandardCoalTables, FuelHeatValueIsTheDocumentsTable)
 {
-    checkRows("fuel-heat-values", FuelHeatValue, 1,
-              [](const TableRow& row, const QStringList& cells, const FuelHeatValueRow& fuel) {
-                  row.expectIndex(cells[0], 1);
-                  row.expectQuoted(cells, {{"name", fuel.name, 1},
-                                           {"amount unit", fuel.amountUnit, 2},
-                                           {"heat-value unit", fuel.heatValueUnit, 3}});
-                  // "empty: the box is cleared" stands for the empty text.
-                  row.expectText("default heat value", fuel.defaultHeatValue,
-                                 cells[4].startsWith(u"empty") ? QString() : unquoted(cells[4]));
-                  // "yes", or "no: `Text2` is disabled".
-                  if (cells[5] == u"yes" || cells[5].startsWith(u"no"))
-                      row.expectEqual("heat value editable", fuel.heatValueEditable, cells[5] == u"yes");
-                  else
-                      row.fail("the table's editable cell is neither yes nor no: " + cells[5].toStdString());
-              });
+    forEachProgramRow(u"fuel-heat-values", FuelHeatValue, 6, 1,
+                      [](const TableRow& row, const QStringList& cells, const FuelHeatValueRow& fuel) {
+                          row.expectIndex(cells[0], 1);
+                          row.expectQuoted(cells, {{"name", fuel.name, 1},
+                                                   {"amount unit", fuel.amountUnit, 2},
+                                                   {"heat-value unit", fuel.heatValueUnit, 3}});
+                          // "empty: the box is cleared" stands for the empty text.
+                          row.expectText("default heat value", fuel.defaultHeatValue,
+                                         cells[4].startsWith(u"empty") ? QString() : quotedText(cells[4]));
+                          // "yes", or "no: `Text2` is disabled".
+                          if (cells[5] == u"yes" || cells[5].startsWith(u"no"))
+                              row.expectEqual("heat value editable", fuel.heatValueEditable, cells[5] == u"yes");
+                          else
+                              row.fail("the table's editable cell is neither yes nor no: " + cells[5].toStdString());
+                      });
 }
 
 // Each row of the formula table names the carriers it serves (by their
@@ -48,8 +51,8 @@ TEST(StandardCoalTables, FuelHeatValueIsTheDocumentsTable)
 // operation by operation, for them.
 TEST(StandardCoalTables, EveryCarrierConvertsByTheDocumentsFormulaForItsUnits)
 {
-    checkPositionRows(
-        "standard-coal-formulas", 2, 1, int(FuelHeatValue.size()),
+    forEachPositionRow(
+        u"standard-coal-formulas", 4, 2, 1, int(FuelHeatValue.size()),
         [](const TableRow& row, const QStringList& cells, const QList<int>& carriers) {
             // "any other ("t")": the unit the carriers of the row are typed in.
             const QStringList amountUnits = quotedTexts(cells[1]);
@@ -60,15 +63,16 @@ TEST(StandardCoalTables, EveryCarrierConvertsByTheDocumentsFormulaForItsUnits)
             for (const int carrier : carriers) {
                 const FuelHeatValueRow& fuel = FuelHeatValue[std::size_t(carrier - 1)];
                 const std::string of = " of carrier " + std::to_string(carrier) + " " + fuel.name.toString().toStdString();
-                row.expectText(("heat-value unit" + of).c_str(), fuel.heatValueUnit, unquoted(cells[0]));
-                row.expectText(("amount unit" + of).c_str(), fuel.amountUnit, amountUnits.first());
+                row.expectText("heat-value unit" + of, fuel.heatValueUnit, quotedText(cells[0]));
+                row.expectText("amount unit" + of, fuel.amountUnit, amountUnits.first());
                 for (const double q : {1.0, 3.7, 125.25, 7000000.0}) {
                     for (const double h : {900.0, 6000.0, 142000.0, 0.3}) {
                         const auto tce = standardCoalTce(fuel.heatValueUnit, fuel.amountUnit, q, h);
                         const std::string field = "tce" + of + ", Q " + exactText(q) + ", H " + exactText(h);
                         if (tce)
-                            row.expectValue(field.c_str(), *tce,
-                                            formulaValue(cells[3], {{QStringLiteral("Q"), q}, {QStringLiteral("H"), h}}));
+                            row.expectValue(
+                                field, *tce,
+                                formulaValue(cells[3], {{QStringLiteral("Q"), q}, {QStringLiteral("H"), h}}));
                         else
                             row.fail(field + ": no formula for its units");
                     }

@@ -4,7 +4,7 @@
 // tables' text (the first line of each file gives the call).
 
 #include "noise/averageradiatedlevel.h"
-#include "tablecelltexts.h"
+#include "tablecells.h"
 #include "vehicleclasscells.h"
 
 #include <gtest/gtest.h>
@@ -46,36 +46,34 @@ TEST(AverageRadiatedLevelTable, EveryConstantOfTheModelIsTheTables)
         {u"admissible 小型车 hourly volume", {smallVolumeRange.min, smallVolumeRange.max}},
         {u"admissible 中型车 hourly volume", {mediumVolumeRange.min, mediumVolumeRange.max}},
     };
-    forEachTableRow(QStringLiteral("radiatedlevelconstants"), std::size(constants), 2,
-                    [&constants](qsizetype n, const QStringList& cells) {
-                        const QString label = rowLabel(n, cells[0]);
+    forEachTableRow(u"radiatedlevelconstants", std::size(constants), 2, 0,
+                    [&constants](const TableRow& row, const QStringList& cells) {
                         for (const Constant& constant : constants) {
                             // 237, −0.1602; 59.3 + 0.23 × speed; 70 to 3000 vehicles per hour.
                             if (cells[0] == QStringView(constant.name)) {
-                                expectFigures(label, "value", constant.figures, cells[1]);
+                                row.expectFigures("value", constant.figures, cells[1]);
                                 return;
                             }
                         }
-                        ADD_FAILURE() << label.toStdString() << ": no such constant";
+                        row.fail("no such constant");
                     });
 }
 
 TEST(AverageRadiatedLevelTable, EveryClassHasTheLevelRelationOfTheTable)
 {
     // 小型车, 59.3, 0.23, 0.184
-    forEachTableRow(QStringLiteral("radiatedlevelclasses"), std::size(radiatedClasses), 4,
-                    [](qsizetype n, const QStringList& cells) {
-                        const QString label = rowLabel(n, cells[0]);
+    forEachTableRow(u"radiatedlevelclasses", std::size(radiatedClasses), 4, 0,
+                    [](const TableRow& row, const QStringList& cells) {
                         const std::optional<VehicleClass> c = vehicleClassOfLabel(cells[0]);
-                        const RadiatedClassRow* row = c ? classRow(radiatedClasses, *c) : nullptr;
-                        if (!row) {
-                            ADD_FAILURE() << label.toStdString() << ": no level relation for the class";
+                        const RadiatedClassRow* relation = c ? classRow(radiatedClasses, *c) : nullptr;
+                        if (!relation) {
+                            row.fail("no level relation for the class");
                             return;
                         }
-                        expectCell(label, "a", row->a, cells[1]);
-                        expectCell(label, "b", row->b, cells[2]);
+                        row.expectFigure("a", relation->a, cells[1]);
+                        row.expectFigure("b", relation->b, cells[2]);
                         // The night factor b × 0.8, formed first, as the table rounds it.
-                        expectCell(label, "b × 0.8", fixedText(row->b * nightToDaySpeed, cells[3]), cells[3]);
+                        row.expectText("b × 0.8", fixedText(relation->b * nightToDaySpeed, cells[3]), cells[3]);
                     });
 }
 

@@ -3,7 +3,7 @@
 // copied from the table's text (its first line gives the call).
 
 #include "noise/pointsource.h"
-#include "tablecelltexts.h"
+#include "tablecells.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +17,11 @@ namespace {
 TEST(PointSourceTable, EverySoundFieldTakesOffTheConstantOfTheTable)
 {
     // The fields in the table's order, as the field list holds them.
-    forEachTableRow(QStringLiteral("soundfields"), std::size(soundFields), 2,
-                    [](qsizetype n, const QStringList& cells) {
-                        const QString label = rowLabel(n, quotedText(cells[0]));
-                        if (const SoundField* field = entryAt(soundFields, QString::number(n - 1), label)) {
-                            expectCell(label, "sound field", field->name, quotedText(cells[0]));
-                            expectCell(label, "C", field->constant, cells[1]);
-                        }
-                    });
+    forEachProgramRow(u"soundfields", soundFields, 2, 0,
+                      [](const TableRow& row, const QStringList& cells, const SoundField& field) {
+                          row.expectText("sound field", field.name, quotedText(cells[0]));
+                          row.expectFigure("C", field.constant, cells[1]);
+                      });
 }
 
 } // namespace

@@ -7,12 +7,13 @@
 
 #include "noise/singlevehiclenoise.h"
 #include "numbers.h"
-#include "tablecelltexts.h"
+#include "tablecells.h"
 #include "vehicleclasscells.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 using namespace vellacor;
 using namespace vellacor::test;
@@ -23,16 +24,15 @@ namespace {
 
 // The class of a row's label, with a speed and a level of its own; nothing
 // after a failure. Where the row names the enumerator too, both name the class.
-std::optional<VehicleClass> speedClassOf(const QString& label, const QString& classLabel,
-                                         const QString& enumerator = {})
+std::optional<VehicleClass> speedClassOf(const TableRow& row, const QString& classLabel, const QString& enumerator = {})
 {
     const std::optional<VehicleClass> c = vehicleClassOfLabel(classLabel);
     if (!c || !classRow(speedCoefficients, *c)) {
-        ADD_FAILURE() << label.toStdString() << ": no class with a speed of its own";
+        row.fail("no class with a speed of its own");
         return std::nullopt;
     }
     if (!enumerator.isEmpty() && c != vehicleClassOfEnumerator(enumerator))
-        ADD_FAILURE() << label.toStdString() << ": the label is not the class " << enumerator.toStdString();
+        row.fail("the label is not the class " + enumerator.toStdString());
     return c;
 }
 
@@ -45,30 +45,28 @@ bool anyOtherPosition(const QString& cell)
 TEST(SingleVehicleNoiseTable, EveryClassHasTheSpeedCoefficientsOfTheTable)
 {
     // 小型车, `Small`, `Text2`, then m, k1, k2, k3 and c.
-    forEachTableRow(QStringLiteral("speedcoefficients"), std::size(speedCoefficients), 8,
-                    [](qsizetype n, const QStringList& cells) {
-                        const QString label = rowLabel(n, cells[0]);
-                        const std::optional<VehicleClass> c = speedClassOf(label, cells[0], cells[1]);
+    forEachTableRow(u"speedcoefficients", std::size(speedCoefficients), 8, 0,
+                    [](const TableRow& row, const QStringList& cells) {
+                        const std::optional<VehicleClass> c = speedClassOf(row, cells[0], cells[1]);
                         if (!c)
                             return;
-                        const SpeedCoefficients* row = classRow(speedCoefficients, *c);
-                        expectCell(label, "m", row->m, cells[3]);
-                        expectCell(label, "k1", row->k1, cells[4]);
-                        expectCell(label, "k2", row->k2, cells[5]);
-                        expectCell(label, "k3", row->k3, cells[6]);
-                        expectCell(label, "c", row->c, cells[7]);
+                        const SpeedCoefficients* coefficients = classRow(speedCoefficients, *c);
+                        row.expectFigure("m", coefficients->m, cells[3]);
+                        row.expectFigure("k1", coefficients->k1, cells[4]);
+                        row.expectFigure("k2", coefficients->k2, cells[5]);
+                        row.expectFigure("k3", coefficients->k3, cells[6]);
+                        row.expectFigure("c", coefficients->c, cells[7]);
                     });
 }
 
 TEST(SingleVehicleNoiseTable, EverySpeedLineHasTheLabelAndSuffixesOfTheTable)
 {
-    forEachTableRow(QStringLiteral("speedlines"), speedClassCount, 4, [](qsizetype n, const QStringList& cells) {
-        const QString label = rowLabel(n, cells[0]);
-        if (const std::optional<VehicleClass> c = speedClassOf(label, cells[0])) {
+    forEachTableRow(u"speedlines", speedClassCount, 4, 0, [](const TableRow& row, const QStringList& cells) {
+        if (const std::optional<VehicleClass> c = speedClassOf(row, cells[0])) {
             // Three decimals, as the line writes every speed.
-            expectCell(label, "line", classSpeedLine(*c, 68.2, 54.6),
-                       quotedText(cells[1]) + formatFixed(68.2, "0.000") + quotedText(cells[2]) +
-                           formatFixed(54.6, "0.000") + quotedText(cells[3]));
+            row.expectText("line", classSpeedLine(*c, 68.2, 54.6),
+                           quotedText(cells[1]) + formatFixed(68.2, "0.000") + quotedText(cells[2]) +
+                               formatFixed(54.6, "0.000") + quotedText(cells[3]));
         }
     });
 }
@@ -76,61 +74,55 @@ TEST(SingleVehicleNoiseTable, EverySpeedLineHasTheLabelAndSuffixesOfTheTable)
 TEST(SingleVehicleNoiseTable, EveryClassHasTheLevelRelationOfTheTable)
 {
     // `Small`, 小型车, 12.6, 34.73
-    forEachTableRow(QStringLiteral("singlevehiclelevels"), speedClassCount, 4,
-                    [](qsizetype n, const QStringList& cells) {
-                        const QString label = rowLabel(n, cells[1]);
-                        const std::optional<VehicleClass> c = speedClassOf(label, cells[1], cells[0]);
-                        if (!c)
-                            return;
-                        // a + b · lg V through the relation the page uses: at 1 km/h the level
-                        // is a; at 10 km/h it is a + b as the relation forms it.
-                        const double a = cells[2].toDouble(), b = cells[3].toDouble();
-                        expectCell(label, "a", referenceRadiatedLevel(*c, 1), cells[2]);
-                        expectFigure(label, "a + b", referenceRadiatedLevel(*c, 10), commonLog(10, b) + a);
-                    });
+    forEachTableRow(u"singlevehiclelevels", speedClassCount, 4, 1, [](const TableRow& row, const QStringList& cells) {
+        const std::optional<VehicleClass> c = speedClassOf(row, cells[1], cells[0]);
+        if (!c)
+            return;
+        // a + b · lg V through the relation the page uses: at 1 km/h the level
+        // is a; at 10 km/h it is a + b as the relation forms it.
+        const double a = cellFigure(cells[2]), b = cellFigure(cells[3]);
+        row.expectFigure("a", referenceRadiatedLevel(*c, 1), cells[2]);
+        row.expectValue("a + b", referenceRadiatedLevel(*c, 10), commonLog(10, b) + a);
+    });
 }
 
 TEST(SingleVehicleNoiseTable, EveryGradientEntryAddsTheCorrectionOfTheTable)
 {
     forEachTableRow(
-        QStringLiteral("gradientcorrections"), std::size(gradients), 3, [](qsizetype n, const QStringList& cells) {
-            const QString label = rowLabel(n, quotedText(cells[1]));
-            if (const GradientRow* row = entryAt(gradients, cells[0], label)) {
-                expectCell(label, "entry", row->entry, quotedText(cells[1]));
+        u"gradientcorrections", std::size(gradients), 3, 1, [](const TableRow& row, const QStringList& cells) {
+            if (const GradientRow* gradient = row.entryAt(gradients, cells[0])) {
+                row.expectText("entry", gradient->entry, quotedText(cells[1]));
                 // +3 dB, through the lookup the levels use.
-                const int position = cells[0].toInt();
-                expectFigures(label, "correction", {double(gradientCorrection(position).value_or(-1))}, cells[2]);
+                row.expectFigure("correction", double(gradientCorrection(positionOf(cells[0])).value_or(-1)), cells[2]);
             }
         });
 }
 
 TEST(SingleVehicleNoiseTable, EveryPavementEntryAddsTheCorrectionOfTheTable)
 {
-    forEachTableRow(QStringLiteral("pavementcorrections"), std::size(pavements), 3,
-                    [](qsizetype n, const QStringList& cells) {
-                        const QString label = rowLabel(n, quotedText(cells[1]));
-                        const PavementRow* row = entryAt(pavements, cells[0], label);
-                        if (!row)
+    forEachTableRow(u"pavementcorrections", std::size(pavements), 3, 1,
+                    [](const TableRow& row, const QStringList& cells) {
+                        const PavementRow* pavement = row.entryAt(pavements, cells[0]);
+                        if (!pavement)
                             return;
-                        expectCell(label, "entry", row->entry, quotedText(cells[1]));
+                        row.expectText("entry", pavement->entry, quotedText(cells[1]));
                         // +0 dB, or +2 dB when s ≥ 60, else +1 dB: the 小型车 share s decides
                         // at the table's threshold, through the lookup the levels use.
-                        const int position = cells[0].toInt();
+                        const int position = positionOf(cells[0]);
                         const auto correction = [position](double share) {
                             return double(pavementCorrection(position, share).value_or(-1));
                         };
                         const QList<double> figures = cellFigures(cells[2]);
                         if (figures.size() == 1) {
-                            expectFigure(label, "correction below 60", correction(0), figures[0]);
-                            expectFigure(label, "correction from 60", correction(100), figures[0]);
+                            row.expectValue("correction below 60", correction(0), figures[0]);
+                            row.expectValue("correction from 60", correction(100), figures[0]);
                         } else if (figures.size() == 3) {
                             const double threshold = figures[1];
-                            expectFigure(label, "correction from the threshold", correction(threshold), figures[0]);
-                            expectFigure(label, "correction below the threshold",
-                                         correction(std::nextafter(threshold, 0.0)), figures[2]);
+                            row.expectValue("correction from the threshold", correction(threshold), figures[0]);
+                            row.expectValue("correction below the threshold",
+                                            correction(std::nextafter(threshold, 0.0)), figures[2]);
                         } else {
-                            ADD_FAILURE() << label.toStdString() << ": a correction the test cannot read, "
-                                          << cells[2].toStdString();
+                            row.fail("a correction the test cannot read, " + cells[2].toStdString());
                         }
                     });
 }
@@ -138,17 +130,19 @@ TEST(SingleVehicleNoiseTable, EveryPavementEntryAddsTheCorrectionOfTheTable)
 TEST(SingleVehicleNoiseTable, EveryGradientEntryIsEchoedWithTheSuffixOfTheTable)
 {
     // " ，修正量取值 +3 dB ；" for each entry, then any other position, which has none.
-    forEachTableRow(QStringLiteral("gradientechoes"), std::size(gradients) + 1, 3,
-                    [](qsizetype n, const QStringList& cells) {
-                        const QString label = rowLabel(n, anyOtherPosition(cells[0]) ? cells[0] : quotedText(cells[1]));
+    const auto entry = [](const QStringList& cells) {
+        return anyOtherPosition(cells[0]) ? cells[0] : quotedText(cells[1]);
+    };
+    forEachTableRow(u"gradientechoes", std::size(gradients) + 1, 3, entry,
+                    [](const TableRow& row, const QStringList& cells) {
                         if (anyOtherPosition(cells[0])) {
                             for (int other : {-1, int(std::size(gradients))}) {
                                 if (gradientCorrection(other))
-                                    ADD_FAILURE() << label.toStdString() << ": position " << other << " has a gradient";
+                                    row.fail("position " + std::to_string(other) + " has a gradient");
                             }
-                        } else if (const GradientRow* row = entryAt(gradients, cells[0], label)) {
-                            expectCell(label, "entry", row->entry, quotedText(cells[1]));
-                            expectCell(label, "suffix", row->echoSuffix, quotedText(cells[2]));
+                        } else if (const GradientRow* gradient = row.entryAt(gradients, cells[0])) {
+                            row.expectText("entry", gradient->entry, quotedText(cells[1]));
+                            row.expectText("suffix", gradient->echoSuffix, quotedText(cells[2]));
                         }
                     });
 }
@@ -159,26 +153,27 @@ TEST(SingleVehicleNoiseTable, EveryPavementEntryIsEchoedWithTheSuffixOfTheTable)
     qsizetype rows = 1;
     for (const PavementRow& row : pavements)
         rows += row.echoSuffix == row.echoSuffixFromSixty ? 1 : 2;
-    forEachTableRow(QStringLiteral("pavementechoes"), rows, 4, [](qsizetype n, const QStringList& cells) {
-        const QString label = rowLabel(n, (anyOtherPosition(cells[0]) ? cells[0] : quotedText(cells[1])) +
-                                              QStringLiteral(", ") + cells[2]);
+    const auto entryAndCondition = [](const QStringList& cells) {
+        return (anyOtherPosition(cells[0]) ? cells[0] : quotedText(cells[1])) + QStringLiteral(", ") + cells[2];
+    };
+    forEachTableRow(u"pavementechoes", rows, 4, entryAndCondition, [](const TableRow& row, const QStringList& cells) {
         if (anyOtherPosition(cells[0])) {
             for (int other : {-1, int(std::size(pavements))}) {
                 if (pavementCorrection(other, 0))
-                    ADD_FAILURE() << label.toStdString() << ": position " << other << " has a pavement";
+                    row.fail("position " + std::to_string(other) + " has a pavement");
             }
             return;
         }
-        const PavementRow* row = entryAt(pavements, cells[0], label);
-        if (!row)
+        const PavementRow* pavement = row.entryAt(pavements, cells[0]);
+        if (!pavement)
             return;
-        expectCell(label, "entry", row->entry, quotedText(cells[1]));
+        row.expectText("entry", pavement->entry, quotedText(cells[1]));
         // The 小型车 share at 60 or more, below it, or either.
         const QString suffix = quotedText(cells[3]);
         if (!cells[2].contains(u" is below "))
-            expectCell(label, "suffix from 60", row->echoSuffixFromSixty, suffix);
+            row.expectText("suffix from 60", pavement->echoSuffixFromSixty, suffix);
         if (!cells[2].endsWith(u" or more"))
-            expectCell(label, "suffix below 60", row->echoSuffix, suffix);
+            row.expectText("suffix below 60", pavement->echoSuffix, suffix);
     });
 }
 

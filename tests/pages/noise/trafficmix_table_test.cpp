@@ -5,7 +5,7 @@
 // each file gives the call).
 
 #include "noise/trafficmix.h"
-#include "tablecelltexts.h"
+#include "tablecells.h"
 #include "vehicleclasscells.h"
 
 #include <gtest/gtest.h>
@@ -20,19 +20,18 @@ namespace {
 TEST(TrafficMixTable, EveryVehicleClassHasTheLabelAndFactorOfTheTable)
 {
     // `Small`, 小型车, `Text2`, `Text6`, 1
-    forEachTableRow(QStringLiteral("vehicleclasses"), std::size(vehicleClasses), 5,
-                    [](qsizetype n, const QStringList& cells) {
-                        const QString label = rowLabel(n, cells[1]);
+    forEachTableRow(u"vehicleclasses", std::size(vehicleClasses), 5, 1,
+                    [](const TableRow& row, const QStringList& cells) {
                         const std::optional<VehicleClass> c = vehicleClassOfEnumerator(cells[0]);
                         if (!c) {
-                            ADD_FAILURE() << label.toStdString() << ": no class " << cells[0].toStdString();
+                            row.fail("no class " + cells[0].toStdString());
                             return;
                         }
                         // The class order is the order of the table.
-                        expectCell(label, "position", int(*c), int(n - 1));
-                        const VehicleClassRow& row = vehicleClassRow(*c);
-                        expectCell(label, "caption", row.caption, cells[1] + u'：');
-                        expectCell(label, "conversion factor", row.conversionFactor, cells[4]);
+                        row.expectEqual("position", int(*c), int(row.index()));
+                        const VehicleClassRow& vehicleClass = vehicleClassRow(*c);
+                        row.expectText("caption", vehicleClass.caption, cells[1] + u'：');
+                        row.expectFigure("conversion factor", vehicleClass.conversionFactor, cells[4]);
                     });
 }
 
@@ -57,19 +56,18 @@ TEST(TrafficMixTable, EveryInputHasTheCaptionAndUnitOfTheTable)
         {u"`dayHours`", {hoursCaption}, {}},
         {u"`nightHours`", {pairSeparator}, {}},
     };
-    forEachTableRow(
-        QStringLiteral("trafficmixinputs"), std::size(inputs), 3, [&inputs](qsizetype n, const QStringList& cells) {
-            const QString label = rowLabel(n, cells[0]);
-            for (const Input& input : inputs) {
-                if (cells[0] != QStringView(input.field))
-                    continue;
-                // "相对交通量：" (`Label1`), or several captions, or none.
-                expectCell(label, "captions", input.captions.join(u" | "), quotedTexts(cells[1]).join(u" | "));
-                expectCell(label, "unit", input.unit, cells[2] == u"none" ? QString() : quotedText(cells[2]));
-                return;
-            }
-            ADD_FAILURE() << label.toStdString() << ": no such input";
-        });
+    forEachTableRow(u"trafficmixinputs", std::size(inputs), 3, 0,
+                    [&inputs](const TableRow& row, const QStringList& cells) {
+                        for (const Input& input : inputs) {
+                            if (cells[0] != QStringView(input.field))
+                                continue;
+                            // "相对交通量：" (`Label1`), or several captions, or none.
+                            row.expectText("captions", input.captions.join(u" | "), quotedTexts(cells[1]).join(u" | "));
+                            row.expectText("unit", input.unit, cells[2] == u"none" ? QString() : quotedText(cells[2]));
+                            return;
+                        }
+                        row.fail("no such input");
+                    });
 }
 
 TEST(TrafficMixTable, EveryPairLineHasTheLabelsPatternAndSuffixesOfTheTable)
@@ -81,14 +79,14 @@ TEST(TrafficMixTable, EveryPairLineHasTheLabelsPatternAndSuffixesOfTheTable)
     };
     const Kind kinds[] = {{u"average speeds", classSpeedLine}, {u"radiated levels", classLevelLine}};
     const VehicleClass classes[] = {VehicleClass::Small, VehicleClass::Medium, VehicleClass::Large};
-    forEachTableRow(QStringLiteral("classpairlines"), std::size(kinds), 5, [&](qsizetype n, const QStringList& cells) {
+    forEachTableRow(u"classpairlines", std::size(kinds), 5, 0, [&](const TableRow& row, const QStringList& cells) {
         const Kind* kind = nullptr;
         for (const Kind& k : kinds) {
             if (cells[0] == QStringView(k.lines))
                 kind = &k;
         }
         if (!kind) {
-            ADD_FAILURE() << rowLabel(n, cells[0]).toStdString() << ": no such lines";
+            row.fail("no such lines");
             return;
         }
         const QStringList labels = quotedTexts(cells[1]);
@@ -96,14 +94,13 @@ TEST(TrafficMixTable, EveryPairLineHasTheLabelsPatternAndSuffixesOfTheTable)
         const QString daySuffix = quotedText(cells[3]);
         // " km/h(夜)；" (" km/h(夜)。"): the second closes the last class's line.
         const QStringList nightSuffixes = quotedTexts(cells[4]);
-        EXPECT_EQ(labels.size(), qsizetype(std::size(classes))) << rowLabel(n, cells[1]).toStdString();
-        EXPECT_EQ(nightSuffixes.size(), 2) << rowLabel(n, cells[4]).toStdString();
+        row.expectEqual("class labels", qsizetype(std::size(classes)), labels.size());
+        row.expectEqual("night suffixes", qsizetype(2), nightSuffixes.size());
         for (qsizetype i = 0; i < labels.size() && i < qsizetype(std::size(classes)); ++i) {
             const bool last = i + 1 == qsizetype(std::size(classes));
-            expectCell(rowLabel(n, cells[0] + QStringLiteral(", ") + labels[i]), "line",
-                       kind->line(classes[i], 68.2, 54.6),
-                       labels[i] + fixedText(68.2, pattern) + daySuffix + fixedText(54.6, pattern) +
-                           nightSuffixes.value(last ? 1 : 0));
+            row.part(labels[i]).expectText("line", kind->line(classes[i], 68.2, 54.6),
+                                           labels[i] + fixedText(68.2, pattern) + daySuffix + fixedText(54.6, pattern) +
+                                               nightSuffixes.value(last ? 1 : 0));
         }
     });
 }

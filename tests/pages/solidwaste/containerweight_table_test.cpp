@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace vellacor;
 using namespace vellacor::test;
 
@@ -17,24 +19,26 @@ namespace {
 TEST(ContainerWeightTable, EveryKindAndSizeWeighsWhatTheTableGives)
 {
     const QStringList kinds = containerKinds();
-    forEachTableRow(QStringLiteral("containerweights"), qsizetype(containerWeights.size()), 4,
-                    [&kinds](qsizetype number, const QStringList& cells) {
-                        // Kind and size cells: 0 "铁桶", 0, "1.2 L 以下".
-                        const int kind = leadingNumber(cells[0]);
-                        const int size = cells[1].toInt();
+    // Kind and size cells: 0 "铁桶", 0, "1.2 L 以下".
+    const auto kindAndSize = [](const QStringList& cells) {
+        return quotedText(cells[0]) + u' ' + quotedText(cells[2]);
+    };
+    forEachTableRow(u"containerweights", qsizetype(containerWeights.size()), 4, kindAndSize,
+                    [&kinds](const TableRow& row, const QStringList& cells) {
+                        const int kind = positionOf(cells[0]);
+                        const int size = positionOf(cells[1]);
                         const QString kindText = quotedText(cells[0]), sizeText = quotedText(cells[2]);
-                        const QString row = QStringLiteral("row %1 (%2 %3)").arg(number).arg(kindText, sizeText);
                         // Through the lookups the kind and size lists and their click use.
                         const ContainerWeight* weight = containerWeight(kind, size);
                         if (!weight) {
-                            ADD_FAILURE() << row.toStdString() << ": no row of kind " << kind << " and size " << size;
+                            row.fail("no row of kind " + std::to_string(kind) + " and size " + std::to_string(size));
                             return;
                         }
-                        expectCell(row, "kind", kinds.value(kind), kindText);
-                        expectCell(row, "kind of the row", weight->kindText, kindText);
-                        expectCell(row, "size", containerSizes(kind).value(size), sizeText);
-                        expectCell(row, "size of the row", weight->sizeText, sizeText);
-                        expectCell(row, "weight", weight->weight, cells[3]);
+                        row.expectText("kind", kinds.value(kind), kindText);
+                        row.expectText("kind of the row", weight->kindText, kindText);
+                        row.expectText("size", containerSizes(kind).value(size), sizeText);
+                        row.expectText("size of the row", weight->sizeText, sizeText);
+                        row.expectFigure("weight", weight->weight, cells[3]);
                     });
 }
 

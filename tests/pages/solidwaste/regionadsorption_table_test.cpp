@@ -5,7 +5,6 @@
 
 #include "solidwaste/carbonreplacement.h"
 #include "tablecells.h"
-#include "tabletexts.h"
 
 #include <gtest/gtest.h>
 
@@ -18,20 +17,17 @@ namespace {
 
 TEST(RegionAdsorptionTable, EveryRegionWritesTheDefaultAndCitesTheNoteTheTableGives)
 {
-    forEachTableRow(QStringLiteral("regionadsorptiondefaults"), qsizetype(regionAdsorptionDefaults.size()), 5,
-                    [](qsizetype number, const QStringList& cells) {
-                        const QString row = QStringLiteral("row %1 (%2)").arg(number).arg(quotedText(cells[1]));
+    forEachTableRow(u"regionadsorptiondefaults", qsizetype(regionAdsorptionDefaults.size()), 5, 1,
+                    [](const TableRow& row, const QStringList& cells) {
                         // The row the region list's click takes at the table's index.
-                        const RegionAdsorptionDefault* region = tableRow(regionAdsorptionDefaults, cells[0].toInt());
-                        if (!region) {
-                            ADD_FAILURE() << row.toStdString() << ": no region at " << cells[0].toStdString();
+                        const RegionAdsorptionDefault* region = row.entryAt(regionAdsorptionDefaults, cells[0]);
+                        if (!region)
                             return;
-                        }
-                        expectCell(row, "region", region->region, quotedText(cells[1]));
-                        expectCell(row, "default", region->adsorption, quotedText(cells[2]));
-                        expectCell(row, "adsorption box", region->editable ? u"enabled" : u"disabled", cells[3]);
-                        // "none" quotes nothing: no note 2.
-                        expectCell(row, "note 2", region->note, quotedText(cells[4]));
+                        row.expectText("region", region->region, quotedText(cells[1]));
+                        row.expectText("default", region->adsorption, quotedText(cells[2]));
+                        row.expectText("adsorption box", region->editable ? u"enabled" : u"disabled", cells[3]);
+                        // "none": no note 2.
+                        row.expectText("note 2", region->note, cells[4] == u"none" ? QString() : quotedText(cells[4]));
                     });
 }
 

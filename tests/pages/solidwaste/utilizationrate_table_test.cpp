@@ -37,27 +37,25 @@ const TextRow textRows[] = {
 
 TEST(UtilizationRateTable, BothPagesHoldTheTextsTheTableGives)
 {
-    forEachTableRow(QStringLiteral("utilizationratetexts"), qsizetype(std::size(textRows)), 3,
-                    [](qsizetype number, const QStringList& cells) {
+    forEachTableRow(u"utilizationratetexts", qsizetype(std::size(textRows)), 3, 0,
+                    [](const TableRow& row, const QStringList& cells) {
                         const auto named = std::find_if(std::begin(textRows), std::end(textRows),
                                                         [&cells](const TextRow& r) { return r.row == cells[0]; });
                         if (named == std::end(textRows)) {
-                            ADD_FAILURE() << "row " << number << " (" << cells[0].toStdString()
-                                          << "): no text of the pages";
+                            row.fail("no text of the pages");
                             return;
                         }
                         for (int page = 0; page < 2; ++page) {
                             const UtilizationRateTexts& texts =
                                 page == 0 ? generalSolidWasteTexts : hazardousWasteTexts;
-                            const QString row =
-                                QStringLiteral("row %1 (%2, %3)").arg(number).arg(cells[0], texts.windowName);
+                            const TableRow pageRow = row.part(texts.windowName);
                             const QString& cell = cells[page + 1];
                             if (named->field == &UtilizationRateTexts::menuControl) {
                                 // `control` "caption": the menu shows the page's caption.
-                                expectCell(row, "menu control", texts.menuControl, cell.section(u'`', 1, 1));
-                                expectCell(row, "menu caption", texts.caption, quotedText(cell));
+                                pageRow.expectText("menu control", texts.menuControl, cell.section(u'`', 1, 1));
+                                pageRow.expectText("menu caption", texts.caption, quotedText(cell));
                             } else {
-                                expectCell(row, "text", texts.*named->field, quotedText(cell));
+                                pageRow.expectText("text", texts.*named->field, quotedText(cell));
                             }
                         }
                     });

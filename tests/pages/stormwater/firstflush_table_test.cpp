@@ -4,7 +4,7 @@
 // and the notes of each industry.
 
 #include "stormwater/firstflush.h"
-#include "tablecheck.h"
+#include "tablecells.h"
 
 #include <QRegularExpression>
 
@@ -28,49 +28,50 @@ void expectAcceptedDepths(const TableRow& row, const FirstFlushRule& rule, const
         row.fail("cannot read the accepted depths " + cell.toStdString());
         return;
     }
-    row.expectNumber("lowest depth", rule.lowestDepth, (b.hasMatch() ? b : u).captured(1));
+    row.expectFigure("lowest depth", rule.lowestDepth, (b.hasMatch() ? b : u).captured(1));
     if (u.hasMatch() && rule.highestDepth)
         row.fail("highest depth " + exactText(*rule.highestDepth) + ", the table gives none");
     else if (b.hasMatch() && !rule.highestDepth)
         row.fail("no highest depth, the table gives " + b.captured(2).toStdString());
     else if (b.hasMatch())
-        row.expectNumber("highest depth", *rule.highestDepth, b.captured(2));
+        row.expectFigure("highest depth", *rule.highestDepth, b.captured(2));
 }
 
 TEST(FirstFlushTables, RulesAreTheDocumentsCaptionsAndDepths)
 {
-    checkRows("first-flush-rules", firstFlushRules, 1,
-              [](const TableRow& row, const QStringList& cells, const FirstFlushRule& rule) {
-                  row.expectIndex(cells[0]);
-                  row.expectQuoted(cells, {{"industry", rule.industry, 1},
-                                           {"area caption", rule.areaCaption, 2},
-                                           {"depth caption", rule.depthCaption, 3},
-                                           {"default depth", rule.defaultDepth, 4}});
-                  expectAcceptedDepths(row, rule, cells[5]);
-              });
+    forEachProgramRow(u"first-flush-rules", firstFlushRules, 6, 1,
+                      [](const TableRow& row, const QStringList& cells, const FirstFlushRule& rule) {
+                          row.expectIndex(cells[0]);
+                          row.expectQuoted(cells, {{"industry", rule.industry, 1},
+                                                   {"area caption", rule.areaCaption, 2},
+                                                   {"depth caption", rule.depthCaption, 3},
+                                                   {"default depth", rule.defaultDepth, 4}});
+                          expectAcceptedDepths(row, rule, cells[5]);
+                      });
 }
 
 QStringView industry(const FirstFlushRule& rule) { return rule.industry; }
 
 TEST(FirstFlushTables, MessagesAreTheDocumentsMessages)
 {
-    checkRows("first-flush-messages", firstFlushRules, industry,
-              [](const TableRow& row, const QStringList& cells, const FirstFlushRule& rule) {
-                  row.expectIndex(cells[0]);
-                  row.expectQuoted(cells, {{"area message", rule.areaMessage, 1}, {"depth message", rule.depthMessage, 2}});
-                  // "the same text": the depth message once more.
-                  row.expectText("depth message after an area message", rule.depthMessageAfterArea,
-                                 cells[3] == u"the same text" ? unquoted(cells[2]) : unquoted(cells[3]));
-              });
+    forEachProgramRow(
+        u"first-flush-messages", firstFlushRules, 4, industry,
+        [](const TableRow& row, const QStringList& cells, const FirstFlushRule& rule) {
+            row.expectIndex(cells[0]);
+            row.expectQuoted(cells, {{"area message", rule.areaMessage, 1}, {"depth message", rule.depthMessage, 2}});
+            // "the same text": the depth message once more.
+            row.expectText("depth message after an area message", rule.depthMessageAfterArea,
+                           cells[3] == u"the same text" ? quotedText(cells[2]) : quotedText(cells[3]));
+        });
 }
 
 TEST(FirstFlushTables, NotesAreTheDocumentsNotes)
 {
-    checkRows("first-flush-notes", firstFlushRules, industry,
-              [](const TableRow& row, const QStringList& cells, const FirstFlushRule& rule) {
-                  row.expectIndex(cells[0]);
-                  row.expectQuoted(cells, {{"note 1", rule.note1, 1}, {"note 2", rule.note2, 2}});
-              });
+    forEachProgramRow(u"first-flush-notes", firstFlushRules, 3, industry,
+                      [](const TableRow& row, const QStringList& cells, const FirstFlushRule& rule) {
+                          row.expectIndex(cells[0]);
+                          row.expectQuoted(cells, {{"note 1", rule.note1, 1}, {"note 2", rule.note2, 2}});
+                      });
 }
 
 } // namespace

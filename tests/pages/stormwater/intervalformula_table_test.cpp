@@ -4,14 +4,14 @@
 // formulas, the coefficients, the notes and the duration limits.
 
 #include "stormwater/intervalformula.h"
-#include "tablecheck.h"
-#include "tabletexts.h"
+#include "tablecells.h"
 
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 using namespace vellacor;
 using namespace vellacor::test;
@@ -29,9 +29,8 @@ void expectRegionTexts(const TableRow& row, const QList<int>& positions, const Q
         return;
     }
     for (qsizetype k = 0; k < positions.size(); ++k) {
-        const std::string field = "text of position " + std::to_string(positions[k]);
         const QStringView* entry = tableRow(intervalStormRegions, positions[k]);
-        row.expectText(field.c_str(), entry ? *entry : QStringView(), texts[k]);
+        row.expectText("text of position " + std::to_string(positions[k]), entry ? *entry : QStringView(), texts[k]);
     }
 }
 
@@ -49,11 +48,11 @@ void expectPositions(const TableRow& row, const ProgramRow* program, const QList
 
 TEST(IntervalFormulaTables, RegionListIsTheDocumentsList)
 {
-    checkRows("interval-regions", intervalStormRegions, 1,
-              [](const TableRow& row, const QStringList& cells, QStringView region) {
-                  row.expectIndex(cells[0]);
-                  row.expectText("text", region, unquoted(cells[1]));
-              });
+    forEachProgramRow(u"interval-regions", intervalStormRegions, 2, 1,
+                      [](const TableRow& row, const QStringList& cells, QStringView region) {
+                          row.expectIndex(cells[0]);
+                          row.expectText("text", region, quotedText(cells[1]));
+                      });
 }
 
 const int lastRegion = int(intervalStormRegions.size()) - 1;
@@ -61,12 +60,12 @@ const int lastRegion = int(intervalStormRegions.size()) - 1;
 // Through the lookup the page takes a position's formulas with.
 TEST(IntervalFormulaTables, GroupsShareTheDocumentsPositions)
 {
-    checkPositionRows("interval-groups", 0, 0, lastRegion,
-                      [](const TableRow& row, const QStringList& cells, const QList<int>& positions) {
-                          for (const int position : positions)
-                              expectPositions(row, intervalFormulaGroup(position), positions);
-                          expectRegionTexts(row, positions, cells[1]);
-                      });
+    forEachPositionRow(u"interval-groups", 2, 0, 0, lastRegion,
+                       [](const TableRow& row, const QStringList& cells, const QList<int>& positions) {
+                           for (const int position : positions)
+                               expectPositions(row, intervalFormulaGroup(position), positions);
+                           expectRegionTexts(row, positions, cells[1]);
+                       });
 }
 
 // "56.414 + 21.398·ln(P - 0.509)": base, signed slope, logarithm and shift;
@@ -82,62 +81,61 @@ void expectCoefficient(const TableRow& row, const char* parameter, const Interva
         return;
     }
     const std::string p = parameter;
-    row.expectNumber((p + " base").c_str(), program.base, m.captured(1));
-    row.expectNumber((p + " slope").c_str(), program.slope, m.captured(2) + m.captured(3));
-    row.expectText((p + " logarithm").c_str(), program.log == IntervalLog::Lg ? u"lg" : u"ln", m.captured(4));
-    row.expectNumber((p + " shift").c_str(), program.shift, (m.captured(5) == u"-" ? QString() : QStringLiteral("-")) + m.captured(6));
+    row.expectFigure(p + " base", program.base, m.captured(1));
+    row.expectFigure(p + " slope", program.slope, m.captured(2) + m.captured(3));
+    row.expectText(p + " logarithm", program.log == IntervalLog::Lg ? u"lg" : u"ln", m.captured(4));
+    row.expectFigure(p + " shift", program.shift,
+                     (m.captured(5) == u"-" ? QString() : QStringLiteral("-")) + m.captured(6));
 }
 
 TEST(IntervalFormulaTables, CoefficientsAreTheDocumentsFormulas)
 {
-    const QList<QStringList> rows = readTableRows(QStringLiteral("interval-coefficients"));
-    EXPECT_EQ(rows.size(), qsizetype(2 * intervalFormulaGroups.size())) << "two intervals a group";
     std::set<std::pair<int, bool>> seen;
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        const QStringList& cells = rows[i];
-        const TableRow row(i, cells[0] + u' ' + cells[1]);
-        const QList<int> positions = row.positions(cells[0]);
-        const IntervalFormulaGroup* group = positions.isEmpty() ? nullptr : intervalFormulaGroup(positions.first());
-        const bool shortPeriods = cells[1] == u"1 ≤ P < 10";
-        if (!group || (!shortPeriods && cells[1] != u"10 ≤ P ≤ 100")) {
-            row.fail("no group or interval of the program for the row");
-            continue;
-        }
-        expectPositions(row, group, positions);
-        if (!seen.emplace(group->firstPosition, shortPeriods).second)
-            row.fail("a second row for the group and interval");
-        const IntervalFormulas& formulas = shortPeriods ? group->shortPeriods : group->longPeriods;
-        expectCoefficient(row, "A", formulas.a, cells[2]);
-        expectCoefficient(row, "b", formulas.b, cells[3]);
-        expectCoefficient(row, "n", formulas.n, cells[4]);
-    }
+    const auto groupAndInterval = [](const QStringList& cells) { return cells[0] + u' ' + cells[1]; };
+    // Two intervals a group.
+    forEachTableRow(u"interval-coefficients", qsizetype(2 * intervalFormulaGroups.size()), 5, groupAndInterval,
+                    [&seen](const TableRow& row, const QStringList& cells) {
+                        const QList<int> positions = row.positions(cells[0]);
+                        const IntervalFormulaGroup* group =
+                            positions.isEmpty() ? nullptr : intervalFormulaGroup(positions.first());
+                        const bool shortPeriods = cells[1] == u"1 ≤ P < 10";
+                        if (!group || (!shortPeriods && cells[1] != u"10 ≤ P ≤ 100")) {
+                            row.fail("no group or interval of the program for the row");
+                            return;
+                        }
+                        expectPositions(row, group, positions);
+                        if (!seen.emplace(group->firstPosition, shortPeriods).second)
+                            row.fail("a second row for the group and interval");
+                        const IntervalFormulas& formulas = shortPeriods ? group->shortPeriods : group->longPeriods;
+                        expectCoefficient(row, "A", formulas.a, cells[2]);
+                        expectCoefficient(row, "b", formulas.b, cells[3]);
+                        expectCoefficient(row, "n", formulas.n, cells[4]);
+                    });
 }
 
 TEST(IntervalFormulaTables, NotesAreTheDocumentsNotes)
 {
-    checkPositionRows("interval-notes", 0, 0, lastRegion,
-                      [](const TableRow& row, const QStringList& cells, const QList<int>& positions) {
-                          for (const int position : positions) {
-                              const IntervalFormulaSource* source = intervalFormulaSource(position);
-                              expectPositions(row, source, positions);
-                              if (source)
-                                  row.expectText(("note of position " + std::to_string(position)).c_str(),
-                                                 source->note, unquoted(cells[1]));
-                          }
-                      });
+    forEachPositionRow(u"interval-notes", 2, 0, 0, lastRegion,
+                       [](const TableRow& row, const QStringList& cells, const QList<int>& positions) {
+                           for (const int position : positions) {
+                               const IntervalFormulaSource* source = intervalFormulaSource(position);
+                               expectPositions(row, source, positions);
+                               if (source)
+                                   row.expectText("note of position " + std::to_string(position), source->note,
+                                                  quotedText(cells[1]));
+                           }
+                       });
 }
 
 TEST(IntervalFormulaTables, DurationLimitsAreTheDocumentsLimits)
 {
-    checkPositionRows("interval-duration-limits", 0, 0, lastRegion,
-                      [](const TableRow& row, const QStringList& cells, const QList<int>& positions) {
-                          for (const int position : positions) {
-                              const std::string field = "limit of position " + std::to_string(position);
-                              row.expectEqual(field.c_str(), intervalDurationLimit(position),
-                                              std::optional<int>(cells[2].toInt()));
-                          }
-                          expectRegionTexts(row, positions, cells[1]);
-                      });
+    forEachPositionRow(u"interval-duration-limits", 3, 0, 0, lastRegion,
+                       [](const TableRow& row, const QStringList& cells, const QList<int>& positions) {
+                           for (const int position : positions)
+                               row.expectEqual("limit of position " + std::to_string(position),
+                                               intervalDurationLimit(position), std::optional<int>(cells[2].toInt()));
+                           expectRegionTexts(row, positions, cells[1]);
+                       });
 }
 
 } // namespace

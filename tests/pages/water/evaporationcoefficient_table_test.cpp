@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <iterator>
-
 using namespace vellacor;
 using namespace vellacor::test;
 
@@ -18,15 +16,15 @@ namespace {
 
 TEST(EvaporationCoefficientTable, EveryTemperatureHasTheCoefficientTheTableGives)
 {
-    forEachTableRow(QStringLiteral("evaporationcoefficients"), qsizetype(std::size(EvaporationCoefficientTable)), 2,
-                    [](qsizetype number, const QStringList& cells) {
-                        const QString row = QStringLiteral("row %1 (%2 ℃)").arg(number).arg(cells[0]);
-                        const EvaporationPoint& point = EvaporationCoefficientTable[number - 1];
-                        expectCell(row, "temperature", point.temperature, cells[0]);
-                        expectCell(row, "coefficient", point.coefficient, cells[1]);
-                        // And what the recompute reads at that temperature.
-                        expectCell(row, "coefficient read", evaporationLossCoefficient(cells[0].toDouble()), cells[1]);
-                    });
+    const auto temperature = [](const QStringList& cells) { return cells[0] + QStringLiteral(" ℃"); };
+    forEachProgramRow(u"evaporationcoefficients", EvaporationCoefficientTable, 2, temperature,
+                      [](const TableRow& row, const QStringList& cells, const EvaporationPoint& point) {
+                          row.expectFigure("temperature", point.temperature, cells[0]);
+                          row.expectFigure("coefficient", point.coefficient, cells[1]);
+                          // And what the recompute reads at that temperature.
+                          row.expectFigure("coefficient read", evaporationLossCoefficient(cellFigure(cells[0])),
+                                           cells[1]);
+                      });
 }
 
 } // namespace

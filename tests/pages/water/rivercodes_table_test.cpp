@@ -5,7 +5,6 @@
 // with its kind letter, basin and level-1 segment.
 
 #include "tablecells.h"
-#include "tablefile.h"
 #include "water/rivercodes/rivercodes.h"
 
 #include <gtest/gtest.h>
@@ -73,29 +72,33 @@ class CodeTables : public ::testing::TestWithParam<CodeFile> {};
 TEST_P(CodeTables, HoldTheRowsOfTheirText)
 {
     const CodeFile& codes = GetParam();
-    const QList<QStringList> listed = readTableRows(QString::fromLatin1(codes.file));
-    qsizetype claimed = 0;
-    for (const Table& table : codes.tables) {
-        QList<QStringList> own;
-        for (const QStringList& cells : listed) {
-            if (cells.size() == 3 && cells[1].startsWith(table.prefix))
-                own.append(cells);
-        }
-        claimed += own.size();
-        const CodeTable rows = *table.rows;
-        EXPECT_EQ(qsizetype(rows.size()), own.size()) << table.prefix.toString().toStdString() << ": rows";
-        const bool river = table.prefix.startsWith(u'A');
-        for (qsizetype i = 0; i < std::min(own.size(), qsizetype(rows.size())); ++i) {
-            const QStringList& cells = own[i];
-            const CodeRow& row = rows[i];
-            const QString label = QStringLiteral("%1 row %2 (%3)").arg(table.prefix).arg(i + 1).arg(cells[1]);
-            expectCell(label, "code", row.code, cells[1]);
-            expectCell(label, "name", row.name, cells[2] == u"(no name)" ? QString() : cells[2]);
+    qsizetype programRows = 0;
+    for (const Table& table : codes.tables)
+        programRows += qsizetype(table.rows->size());
+    // The rows of each table met so far: a row stands against the program's row at that place.
+    std::vector<qsizetype> met(codes.tables.size());
+    forEachTableRow(
+        QString::fromLatin1(codes.file), programRows, 3, 1, [&](const TableRow& row, const QStringList& cells) {
+            const auto table = std::find_if(codes.tables.begin(), codes.tables.end(),
+                                            [&cells](const Table& t) { return cells[1].startsWith(t.prefix); });
+            if (table == codes.tables.end()) {
+                row.fail("a code of no table");
+                return;
+            }
+            const CodeTable rows = *table->rows;
+            const qsizetype place = met[std::size_t(table - codes.tables.begin())]++;
+            if (place >= qsizetype(rows.size()))
+                return;
+            const CodeRow& program = rows[std::size_t(place)];
+            row.expectText("code", program.code, cells[1]);
+            row.expectText("name", program.name, cells[2] == u"(no name)" ? QString() : cells[2]);
             // A river row's level is its code's; the lists are not nested.
-            expectCell(label, "level", river ? int(row.code.size() - 5) / 2 : 0, cells[0].toInt());
-        }
-    }
-    EXPECT_EQ(claimed, listed.size()) << "rows of no table";
+            const bool river = table->prefix.startsWith(u'A');
+            row.expectEqual("level", river ? int(program.code.size() - 5) / 2 : 0, cells[0].toInt());
+        });
+    for (std::size_t t = 0; t < codes.tables.size(); ++t)
+        EXPECT_EQ(met[t], qsizetype(codes.tables[t].rows->size()))
+            << codes.tables[t].prefix.toString().toStdString() << ": rows";
 }
 
 INSTANTIATE_TEST_SUITE_P(RiverReservoirAndLakeCodes, CodeTables, ::testing::ValuesIn(codeFiles),

@@ -3,7 +3,6 @@
 // copied from the table's text (its first line gives the call).
 
 #include "tablecells.h"
-#include "tabletexts.h"
 #include "water/waterqualityindex.h"
 
 #include <gtest/gtest.h>
@@ -21,29 +20,25 @@ TEST(WaterQualityLimitsTable, EveryLocationAndClassHasTheLimitsTheTableGives)
 {
     // One row a class of each class list; the river, the lakes and the estuary share one list.
     qsizetype classesListed[std::size(monitoringLocations)] = {};
-    forEachTableRow(
-        QStringLiteral("waterqualitylimits"), qsizetype(std::size(surfaceWaterClasses) + std::size(seawaterClasses)), 5,
-        [&classesListed](qsizetype number, const QStringList& cells) {
-            const int standard = leadingNumber(cells[1]);
-            for (const QString& at : cells[0].split(QStringLiteral(", "))) {
-                const int location = at.toInt();
-                const QString row =
-                    QStringLiteral("row %1 (location %2, %3)").arg(number).arg(location).arg(quotedText(cells[1]));
-                // The class list and the row the class click takes for that location.
-                const WaterQualityClass* chosen = location >= 0 && location < qsizetype(std::size(monitoringLocations))
-                                                      ? tableRow(waterQualityClasses(location), standard)
-                                                      : nullptr;
-                if (!chosen) {
-                    ADD_FAILURE() << row.toStdString() << ": no class at " << standard;
-                    continue;
-                }
-                ++classesListed[location];
-                expectCell(row, "class", chosen->entry, quotedText(cells[1]));
-                expectCell(row, "pH lower limit", chosen->limits.pHLowerLimit, cells[2]);
-                expectCell(row, "pH upper limit", chosen->limits.pHUpperLimit, cells[3]);
-                expectCell(row, "dissolved oxygen limit", chosen->limits.dissolvedOxygenLimit, cells[4]);
-            }
-        });
+    forEachTableRow(u"waterqualitylimits", qsizetype(std::size(surfaceWaterClasses) + std::size(seawaterClasses)), 5, 1,
+                    [&classesListed](const TableRow& row, const QStringList& cells) {
+                        for (const int location : row.positions(cells[0])) {
+                            const TableRow at = row.part(QStringLiteral("location %1").arg(location));
+                            if (location >= qsizetype(std::size(monitoringLocations))) {
+                                at.fail("no such location");
+                                continue;
+                            }
+                            // The class list and the row the class click takes for that location.
+                            const WaterQualityClass* chosen = at.entryAt(waterQualityClasses(location), cells[1]);
+                            if (!chosen)
+                                continue;
+                            ++classesListed[location];
+                            at.expectText("class", chosen->entry, quotedText(cells[1]));
+                            at.expectFigure("pH lower limit", chosen->limits.pHLowerLimit, cells[2]);
+                            at.expectFigure("pH upper limit", chosen->limits.pHUpperLimit, cells[3]);
+                            at.expectFigure("dissolved oxygen limit", chosen->limits.dissolvedOxygenLimit, cells[4]);
+                        }
+                    });
     for (int location = 0; location < int(std::size(monitoringLocations)); ++location)
         EXPECT_EQ(classesListed[location], qsizetype(waterQualityClasses(location).size())) << "location " << location;
 }
