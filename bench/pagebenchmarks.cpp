@@ -182,6 +182,24 @@ std::optional<Clock::duration> typeInto(MDIForm1& window, const PageInfo& info, 
     return total;
 }
 
+// A "1" typed into the box until the page shows what it changed: its
+// lists painted, or where no row changed, the page.
+[[gnu::noinline]] std::optional<Clock::duration> keystrokeUntilDrawn(CalculatorPage& page, QLineEdit* box)
+{
+    ListPaintWatch watch(page);
+    const QList<QStringList> before = listedRows(page);
+    const auto start = Clock::now();
+    sendKey(box, Qt::Key_1, QStringLiteral("1"));
+    if (listedRows(page) == before)
+        watch.watchWholePage();
+    const QDeadlineTimer deadline(1000);
+    while (!watch.painted && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    if (!watch.painted)
+        return std::nullopt;
+    return Clock::now() - start;
+}
+
 // A keystroke into the page's first input until its rows are on the
 // screen: the key pressed and released, then the event loop until the
 // page's list has been painted (the paint and the flush included). Each
@@ -199,22 +217,13 @@ std::optional<Clock::duration> typeUntilDrawn(MDIForm1& window, const PageInfo& 
         box->setText(baseline);
         box->end(false);
         settle();
-        ListPaintWatch watch(page);
-        const QList<QStringList> before = listedRows(page);
-        const auto start = Clock::now();
-        sendKey(box, Qt::Key_1, QStringLiteral("1"));
-        if (listedRows(page) == before)
-            watch.watchWholePage();
-        const QDeadlineTimer deadline(1000);
-        while (!watch.painted && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-        const auto drawn = Clock::now();
-        if (!watch.painted) {
+        const auto took = keystrokeUntilDrawn(page, box);
+        if (!took) {
             error = QStringLiteral("the keystroke into ") + info.windowName + QStringLiteral(" drew nothing");
             return std::nullopt;
         }
-        figures.record("drawn", info.windowName.toStdString(), microseconds(drawn - start));
-        total += drawn - start;
+        figures.record("drawn", info.windowName.toStdString(), microseconds(*took));
+        total += *took;
     }
     settle();
     return total;

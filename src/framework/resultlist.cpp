@@ -35,7 +35,12 @@ void ResultList::showRows(const QStringList& shown)
     setCurrentRow(-1);
     clearSelection();
     const int kept = std::min<int>(count(), int(shown.size()));
-    rewritingInPlace_ = count() == shown.size() && keepsLayout(shown);
+    const std::optional<int> width = count() == shown.size() ? widthInPlace(shown) : std::nullopt;
+    if (width && *width != contentsSize().width()) {
+        resizeContents(*width, contentsSize().height());
+        updateGeometries();
+    }
+    rewritingInPlace_ = width.has_value();
     for (int i = 0; i < kept; ++i) {
         if (item(i)->text() != shown[i])
             item(i)->setText(shown[i]);
@@ -49,7 +54,7 @@ void ResultList::showRows(const QStringList& shown)
     horizontalScrollBar()->setValue(0);
 }
 
-bool ResultList::keepsLayout(const QStringList& rows) const
+std::optional<int> ResultList::widthInPlace(const QStringList& rows) const
 {
     QStyleOptionViewItem option;
     initViewItemOption(&option);
@@ -64,13 +69,21 @@ bool ResultList::keepsLayout(const QStringList& rows) const
         const QSize before = sizeOf(item(i)->text());
         const QSize after = sizeOf(rows[i]);
         if (before.height() != after.height())
-            return false;
+            return std::nullopt;
         widestBefore = std::max(widestBefore, before.width());
         widestAfter = std::max(widestAfter, after.width());
     }
-    // Rows are as wide as the list where they fit in it.
+    // The list is as wide as its widest row, and every row as wide as the
+    // list or its viewport, whichever is wider: where the widest row stays
+    // within the viewport, or beyond it, no row's place or visible extent
+    // changes, and the scroll bar keeps its place.
     const int fits = viewport()->width();
-    return widestBefore == widestAfter || (widestBefore <= fits && widestAfter <= fits);
+    const int width = contentsSize().width();
+    if (widestBefore == widestAfter || (widestBefore <= fits && widestAfter <= fits))
+        return width;
+    if (widestBefore > fits && widestAfter > fits)
+        return width - widestBefore + widestAfter;
+    return std::nullopt;
 }
 
 // A row rewritten in place within a layout that stands is drawn again alone;

@@ -2,6 +2,8 @@
 
 #include "listbox.h"
 
+#include <optional>
+
 namespace vellacor {
 
 class ResultRows;
@@ -30,9 +32,10 @@ protected:
                      const QList<int>& roles = QList<int>()) override;
 
 private:
-    // Whether the rows, written in place of those the list holds, keep every
-    // row's height and the widest row's width: then the layout stands.
-    bool keepsLayout(const QStringList& rows) const;
+    // The width of the list's contents once the rows are written in place
+    // of those it holds, where each row keeps its height and place and the
+    // scroll bars stay as they are; none where the list must be laid out again.
+    std::optional<int> widthInPlace(const QStringList& rows) const;
 
     RowDelegate* rowDelegate_;
     bool rewritingInPlace_ = false;

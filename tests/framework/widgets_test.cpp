@@ -343,6 +343,9 @@ TEST_F(WidgetTest, AResultListDrawsAgainOnlyTheRowsThatChanged)
     };
     auto* list = add(new ResultList(&window));
     list->setGeometry(0, 0, 300, 200);
+    // A list written afresh each time, for the looks of one.
+    auto* fresh = add(new ResultList(&window));
+    fresh->setGeometry(0, 210, 300, 200);
     const QStringList rows = {QStringLiteral("〔核算结果〕"), QStringLiteral("废水回用率：12.50 % 。")};
     list->showRows(rows);
     settle();
@@ -365,6 +368,30 @@ TEST_F(WidgetTest, AResultListDrawsAgainOnlyTheRowsThatChanged)
     settle();
     ASSERT_FALSE(recorder.painted.isEmpty());
     EXPECT_TRUE(recorder.painted.last().contains(list->visualItemRect(list->item(0))));
+
+    // Wider still, then narrower, beyond the list all the while: only that
+    // row is drawn again, and the list scrolls and looks as one freshly
+    // written with the rows does.
+    for (const QString& row : {wide + QString(6, QChar(u'长')), wide + u'长'}) {
+        SCOPED_TRACE(row.size());
+        recorder.painted.clear();
+        list->showRows(QStringList{rows[0], row});
+        fresh->clearRows();
+        fresh->showRows(QStringList{rows[0], row});
+        settle();
+        ASSERT_EQ(recorder.painted.size(), 1);
+        EXPECT_EQ(recorder.painted[0].boundingRect(),
+                  list->visualItemRect(list->item(1)) & list->viewport()->rect());
+        EXPECT_EQ(list->horizontalScrollBar()->maximum(), fresh->horizontalScrollBar()->maximum());
+        EXPECT_EQ(list->visualItemRect(list->item(1)), fresh->visualItemRect(fresh->item(1)));
+        EXPECT_EQ(list->viewport()->grab().toImage(), fresh->viewport()->grab().toImage());
+        list->horizontalScrollBar()->setValue(list->horizontalScrollBar()->maximum());
+        fresh->horizontalScrollBar()->setValue(fresh->horizontalScrollBar()->maximum());
+        settle();
+        EXPECT_EQ(list->viewport()->grab().toImage(), fresh->viewport()->grab().toImage()) << "scrolled to the end";
+        list->horizontalScrollBar()->setValue(0);
+        settle();
+    }
 }
 
 TEST_F(WidgetTest, ARowPressedAndReleasedOnAnotherChoosesTheOtherWithOneClick)

@@ -235,25 +235,27 @@ void Form45::updateVolatileMatterInput()
 // The Change of the heat value or first content, and of the second box.
 void Form45::recomputeFlueGasVolume(bool heatValueChanged)
 {
-    List1->clearRows();
     if (heatValueChanged)
         updateVolatileMatterInput();
     if (Option1->isChecked())
         recomputeTheoreticalFlueGasVolume();
     else if (Option2->isChecked())
         recomputeEmpiricalFlueGasVolume();
+    else
+        List1->clearRows();
 }
 
 // Text3 to Text6 show only under the theoretical method, so their Change
 // goes straight to its branches.
 void Form45::recomputeTheoreticalFlueGasVolume()
 {
-    List1->clearRows();
     const int kind = Combo1->currentIndex();
     if (kind >= 0 && kind < gasBoilerKind)
         recomputeSolidFuelFlueGasVolume();
     else if (kind == gasBoilerKind)
         recomputeGasFuelFlueGasVolume();
+    else
+        List1->clearRows();
 }
 
 LabeledBox Form45::inputBox(std::size_t row, bool withUnit) const

@@ -41,24 +41,6 @@ constexpr int boxHeight = 315;
 constexpr int labelHeight = 255;
 constexpr int listHeight = 360;
 
-void clearOverlay(ListBox* overlay)
-{
-    overlay->clear();
-    overlay->hide();
-}
-
-// Writes an overlay afresh: it shows only together with its line.
-void showLine(ListBox* overlay, const std::optional<QString>& line)
-{
-    overlay->clear();
-    if (!line) {
-        overlay->hide();
-        return;
-    }
-    overlay->show();
-    overlay->addItem(*line);
-}
-
 // A list of one line, exactly the size of a text box: no scroll bars.
 ListBox* oneLine(ListBox* list)
 {
@@ -101,11 +83,8 @@ void Form14::buildDensityRows()
                  {litres ? 2820 : 2640, at.top + 20, litres ? 375 : 615, labelHeight});
         row.massBox = addTextBox(frame, at.massBox, {3240, at.top, boxWidth, boxHeight});
         addLabel(frame, at.kg, QStringLiteral("kg"), {4920, at.top + 20, 375, labelHeight});
-        // Each overlay lies exactly over the box it covers, above it.
-        row.overMass = oneLine(addListBox(frame, at.overMass, {3240, at.top, boxWidth, boxHeight}));
-        row.overVolume = oneLine(addListBox(frame, at.overVolume, {960, at.top, boxWidth, boxHeight}));
-        overlays_.append({row.overMass, row.massBox, row.volumeBox, row.massBox});
-        overlays_.append({row.overVolume, row.volumeBox, row.volumeBox, row.massBox});
+        row.overMass = addOverlay(frame, at.overMass, row.massBox, row.volumeBox, row.massBox);
+        row.overVolume = addOverlay(frame, at.overVolume, row.volumeBox, row.volumeBox, row.massBox);
 
         const DensityRow* r = &row;
         connect(row.volumeBox, &QLineEdit::textChanged, this, [this, r] { convertByDensity(*r, DensitySide::Volume); });
@@ -142,10 +121,8 @@ void Form14::buildConcentrationFrame()
     Label27 = addLabel(Frame4, "Label27", QStringLiteral("="), {4660, 1080, 255, labelHeight});
     Text17 = addTextBox(Frame4, "Text17", {4920, 1080, 3015, boxHeight});
     Label26 = addLabel(Frame4, "Label26", QString(), {8040, 1080, 1095, labelHeight});
-    List16 = oneLine(addListBox(Frame4, "List16", {4920, 1080, 3015, boxHeight}));
-    List17 = oneLine(addListBox(Frame4, "List17", {240, 1080, 3015, boxHeight}));
-    overlays_.append({List16, Text17, Text16, Text17});
-    overlays_.append({List17, Text16, Text16, Text17});
+    List16 = addOverlay(Frame4, "List16", Text17, Text16, Text17);
+    List17 = addOverlay(Frame4, "List17", Text16, Text16, Text17);
 
     connect(Combo3, &ChoiceList::clicked, this, &Form14::applyConcentrationMedium);
     connect(Combo4, &ChoiceList::clicked, this, [this] { reconvertConcentration(ReconvertEntry::ReferenceState); });
@@ -156,12 +133,42 @@ void Form14::buildConcentrationFrame()
     // A click into either box empties the other one.
     Text16->installEventFilter(this);
     Text17->installEventFilter(this);
+}
 
-    for (const Overlay& overlay : std::as_const(overlays_)) {
+Form14::Overlay* Form14::addOverlay(QWidget* frame, const char* name, QLineEdit* covered, QLineEdit* first,
+                                    QLineEdit* second)
+{
+    Overlay& overlay = overlays_.at(overlayCount_++);
+    overlay = {.frame = frame, .name = name, .covered = covered, .first = first, .second = second};
+    return &overlay;
+}
+
+void Form14::showLine(Overlay& overlay, const std::optional<QString>& line)
+{
+    if (!line) {
+        hideLine(overlay);
+        return;
+    }
+    if (!overlay.list) {
+        // Made after the box it covers, so above it, and exactly its size.
+        const QRect box = overlay.covered->geometry();
+        overlay.list = oneLine(addListBox(overlay.frame, overlay.name, {}));
+        overlay.list->setGeometry(box);
         // Overlays are reached with the mouse only; the Tab key goes to the boxes beneath.
         overlay.list->setFocusPolicy(Qt::NoFocus);
-        connect(overlay.list, &ListBox::clicked, this, [this, overlay] { dismissOverlay(overlay); });
+        connect(overlay.list, &ListBox::clicked, this, [this, &overlay] { dismissOverlay(overlay); });
     }
+    overlay.list->clear();
+    overlay.list->addItem(*line);
+    overlay.list->show();
+}
+
+void Form14::hideLine(Overlay& overlay)
+{
+    if (!overlay.list)
+        return;
+    overlay.list->clear();
+    overlay.list->hide();
 }
 
 void Form14::load()
@@ -172,9 +179,6 @@ void Form14::load()
         "3、燃料油：包括船用燃料油、重油或其他燃料油。\r\n\r\n"
         "4、无量纲量与有量纲量的转换模块根据《工业企业环境保护手册》（北京环境科学学会编，1990 年 3 月第一版）相关内容编制。\r\n\r\n"
         "5、单位转换，以 J 为例：1 TJ = 1000 GJ ，1 GJ =1000 MJ ，1 MJ = 1000 kJ ，1 kJ = 1000 J 。〔太>吉>兆>千〕"));
-    for (const Overlay& overlay : std::as_const(overlays_))
-        overlay.list->hide();
-
     Combo1->setEntries(tableTexts(energyUnits, &EnergyUnit::listText));
     Combo2->setEntries(tableTexts(energyUnits, &EnergyUnit::listText));
     Combo3->setEntries(tableTexts(concentrationMedia, &MediumEntry::item));
@@ -211,14 +215,15 @@ void Form14::convertByDensity(const DensityRow& row, DensitySide side)
 {
     // A change touches only the overlay over the other box of its pair.
     const bool fromVolume = side == DensitySide::Volume;
-    showLine(fromVolume ? row.overMass : row.overVolume,
+    showLine(*(fromVolume ? row.overMass : row.overVolume),
              vellacor::convertByDensity((fromVolume ? row.volumeBox : row.massBox)->text(), row.density, side));
 }
 
 void Form14::dismissOverlay(const Overlay& overlay)
 {
     // Emptying a filled box runs its own change, which hides its overlay in turn.
-    overlay.list->hide();
+    if (overlay.list)
+        overlay.list->hide();
     overlay.covered->setFocus(Qt::MouseFocusReason);
     overlay.first->setText(QString());
     overlay.second->setText(QString());
@@ -280,8 +285,10 @@ void Form14::applyConcentrationMedium()
     const MediumEntry* medium = tableRow(concentrationMedia, Combo3->currentIndex());
     if (!medium)
         return;
-    List16->hide();
-    List17->hide();
+    for (Overlay* overlay : {List16, List17}) {
+        if (overlay->list)
+            overlay->list->hide();
+    }
     if (medium->medium == ConcentrationMedium::Gas) {
         Combo4->show();
         Combo4->select(0);
@@ -303,16 +310,16 @@ void Form14::applyConcentrationMedium()
     Label26->setText(medium->massUnit.toString());
 }
 
-void Form14::dimensionlessToMass() { convertConcentrationBox(Text16, Text17, List16, massFromDimensionless); }
+void Form14::dimensionlessToMass() { convertConcentrationBox(Text16, Text17, *List16, massFromDimensionless); }
 
-void Form14::massToDimensionless() { convertConcentrationBox(Text17, Text16, List17, dimensionlessFromMass); }
+void Form14::massToDimensionless() { convertConcentrationBox(Text17, Text16, *List17, dimensionlessFromMass); }
 
 // The two boxes empty each other. The source box is read again after the
 // write, because emptying a filled box runs its change, which empties this one.
-void Form14::convertConcentrationBox(QLineEdit* source, QLineEdit* other, ListBox* overlay,
+void Form14::convertConcentrationBox(QLineEdit* source, QLineEdit* other, Overlay& overlay,
                                      ConcentrationConversion convert)
 {
-    clearOverlay(overlay);
+    hideLine(overlay);
     other->setText(QString());
     if (source->text().isEmpty())
         return;
@@ -323,14 +330,14 @@ void Form14::reconvertConcentration(ReconvertEntry entry)
 {
     switch (entry) {
     case ReconvertEntry::MolecularWeight:
-        clearOverlay(List16);
-        clearOverlay(List17);
+        hideLine(*List16);
+        hideLine(*List17);
         if (!readPositiveNumber(Text18->text()))
             return;
         break;
     case ReconvertEntry::Unit:
-        clearOverlay(List16);
-        clearOverlay(List17);
+        hideLine(*List16);
+        hideLine(*List17);
         break;
     case ReconvertEntry::ReferenceState: {
         // Only a gas has a reference state. Nothing is hidden first: an input
@@ -342,7 +349,8 @@ void Form14::reconvertConcentration(ReconvertEntry entry)
         if (!(fromDimensionless && readPositiveNumber(Text16->text())) &&
             !(fromMass && readPositiveNumber(Text17->text())))
             return;
-        (fromDimensionless ? List17 : List16)->hide();
+        if (Overlay* stale = fromDimensionless ? List17 : List16; stale->list)
+            stale->list->hide();
         break;
     }
     }
@@ -355,9 +363,9 @@ void Form14::convertFilledBox()
     const bool dimensionlessFilled = !Text16->text().isEmpty();
     const bool massFilled = !Text17->text().isEmpty();
     if (dimensionlessFilled && !massFilled)
-        showLine(List16, massFromDimensionless(Text16->text(), concentrationSetting()));
+        showLine(*List16, massFromDimensionless(Text16->text(), concentrationSetting()));
     else if (massFilled && !dimensionlessFilled)
-        showLine(List17, dimensionlessFromMass(Text17->text(), concentrationSetting()));
+        showLine(*List17, dimensionlessFromMass(Text17->text(), concentrationSetting()));
 }
 
 } // namespace vellacor

@@ -4,6 +4,7 @@
 #include "unitsofmeasurement.h"
 
 #include <array>
+#include <optional>
 
 namespace vellacor {
 
@@ -25,26 +26,35 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A one-line list laid exactly over the box it covers, above it, built
+    // the first time it has a line to show: most stay hidden all along. A
+    // click on its line empties the pair of boxes and puts the caret back
+    // in the covered one.
+    struct Overlay {
+        QWidget* frame;
+        const char* name;
+        QLineEdit* covered;
+        QLineEdit* first;
+        QLineEdit* second;
+        ListBox* list = nullptr;
+    };
     // One density row: its two boxes and the overlays laid over them.
     struct DensityRow {
         QLineEdit* volumeBox;
         QLineEdit* massBox;
-        ListBox* overMass;   // shows the mass computed from the volume box
-        ListBox* overVolume; // shows the volume computed from the mass box
+        Overlay* overMass;   // shows the mass computed from the volume box
+        Overlay* overVolume; // shows the volume computed from the mass box
         double density;
-    };
-    // The way back from an overlay: the box it covers and the pair it empties.
-    struct Overlay {
-        ListBox* list;
-        QLineEdit* covered;
-        QLineEdit* first;
-        QLineEdit* second;
     };
 
     void buildDensityRows();
     void buildEnergyFrame();
     void buildConcentrationFrame();
 
+    Overlay* addOverlay(QWidget* frame, const char* name, QLineEdit* covered, QLineEdit* first, QLineEdit* second);
+    // Shows the line over the covered box, or hides the overlay where there is none.
+    void showLine(Overlay& overlay, const std::optional<QString>& line);
+    static void hideLine(Overlay& overlay);
     void convertByDensity(const DensityRow& row, DensitySide side);
     void dismissOverlay(const Overlay& overlay);
 
@@ -61,13 +71,15 @@ private:
     void dimensionlessToMass();
     void massToDimensionless();
     using ConcentrationConversion = std::optional<QString> (*)(QStringView, const ConcentrationSetting&);
-    void convertConcentrationBox(QLineEdit* source, QLineEdit* other, ListBox* overlay,
+    void convertConcentrationBox(QLineEdit* source, QLineEdit* other, Overlay& overlay,
                                  ConcentrationConversion convert);
     void reconvertConcentration(ReconvertEntry entry);
     void convertFilledBox();
 
     std::array<DensityRow, std::size(densityPairs)> densityRows_{};
-    QList<Overlay> overlays_;
+    // Two over each density row, then List16 and List17; they stay where they are.
+    std::array<Overlay, 2 * std::size(densityPairs) + 2> overlays_{};
+    std::size_t overlayCount_ = 0;
 
     Frame* Frame1;
     Frame* Frame2;
@@ -94,8 +106,8 @@ private:
     QLabel* Label27;
     QLineEdit* Text17;
     QLabel* Label26;
-    ListBox* List16;
-    ListBox* List17;
+    Overlay* List16;
+    Overlay* List17;
 };
 
 } // namespace vellacor

@@ -212,10 +212,13 @@ protected:
     void pick(const char* name, int index) { h.pick(q(name), index); }
     void focusOn(const char* name) { h.focus(q(name)); }
 
-    // The line an overlay shows, or "hidden" when it is not visible.
+    // The line an overlay shows, or "hidden" when it is not visible (or not
+    // made yet: an overlay is made the first time it has a line).
     QString shown(const char* overlay) const
     {
-        const ListBox* l = list(overlay);
+        const auto* l = h.page().findChild<ListBox*>(q(overlay));
+        if (!l)
+            return QStringLiteral("hidden");
         if (!l->isVisible())
             return l->count() == 0 ? QStringLiteral("hidden") : QStringLiteral("hidden but filled");
         return l->lines().join(u'|');
@@ -301,17 +304,31 @@ TEST_F(Form14Test, OpensWithEmptyBoxesHiddenOverlaysAndTheStartingChoices)
               u"5、单位转换，以 J 为例：1 TJ = 1000 GJ ，1 GJ =1000 MJ ，1 MJ = 1000 kJ ，1 kJ = 1000 J 。〔太>吉>兆>千〕");
 }
 
-TEST_F(Form14Test, EveryOverlayLiesExactlyOverTheBoxItCovers)
+// Each overlay, once it shows its line, lies exactly over the box it covers
+// and above it, in the box's frame.
+TEST_F(Form14Test, EveryOverlayLiesExactlyOverAndAboveTheBoxItCovers)
 {
-    QList<std::pair<const char*, const char*>> covers = {{"List16", "Text17"}, {"List17", "Text16"}};
+    struct Cover {
+        const char* overlay;
+        const char* covered;
+        const char* typedInto;
+    };
+    QList<Cover> covers = {{"List16", "Text17", "Text16"}, {"List17", "Text16", "Text17"}};
     for (const PairControls& p : pairs) {
-        covers.append(std::pair(p.overMass, p.mass));
-        covers.append(std::pair(p.overVolume, p.volume));
+        covers.append({p.overMass, p.mass, p.volume});
+        covers.append({p.overVolume, p.volume, p.mass});
     }
-    for (const auto& [overlay, covered] : covers) {
-        SCOPED_TRACE(overlay);
-        EXPECT_EQ(list(overlay)->parentWidget(), box(covered)->parentWidget());
-        EXPECT_EQ(list(overlay)->geometry(), box(covered)->geometry());
+    for (const Cover& c : covers) {
+        SCOPED_TRACE(c.overlay);
+        write(c.typedInto, "100");
+        EXPECT_TRUE(list(c.overlay)->isVisible());
+        QWidget* frame = box(c.covered)->parentWidget();
+        EXPECT_EQ(list(c.overlay)->parentWidget(), frame);
+        EXPECT_EQ(list(c.overlay)->geometry(), box(c.covered)->geometry());
+        const QObjectList stack = frame->children();
+        EXPECT_GT(stack.indexOf(list(c.overlay)), stack.indexOf(box(c.covered))) << "the overlay lies beneath";
+        EXPECT_EQ(frame->childAt(box(c.covered)->geometry().center()), list(c.overlay)->viewport());
+        write(c.typedInto, "");
     }
 }
 
