@@ -1,8 +1,9 @@
-// The program's speed and size: start-up, page opening, recompute, idle
-// processor time and peak memory. Google Benchmark runs each; the summary at
-// the end gives the five figures against their targets: start-up, idle and
-// memory against two yardsticks, a bare window and one that draws the same
-// kind of Chinese text (the targets are against the latter).
+// The program's speed and size: start-up (in time and in instructions),
+// page opening, recompute, keystroke to drawn, idle processor time and peak
+// memory. Google Benchmark runs each; the summary at the end gives the
+// figures against their targets: start-up, idle and memory against two
+// yardsticks, a bare window and a plain window that draws the same kind of
+// Chinese text with a ticking clock (the targets are against the latter).
 
 #include "application.h"
 #include "desktop.h"
@@ -82,6 +83,22 @@ std::string cell(double value, double scale, const char* unit)
     return value < 0 ? std::string("-") : format("%.2f ", value / scale) + unit;
 }
 
+// A start-up figure of the program against its two yardsticks; the target is
+// against the CJK window.
+void printStartUp(const Figures& figures, const char* title, const std::string& figure, const char* unit)
+{
+    const double ours = medianOf(figures, figure, "program");
+    const double bare = medianOf(figures, figure, "bare window");
+    const double cjk = medianOf(figures, figure, "CJK window");
+    if (ours <= 0 || bare <= 0 || cjk <= 0)
+        return;
+    const std::string u = unit;
+    printFigure(title,
+                format(("%.1f " + u + " = %.2f x CJK window (%.1f " + u + ")").c_str(), ours, ours / cjk, cjk) +
+                    format((", %.2f x bare (%.1f " + u + ")").c_str(), ours / bare, bare),
+                "<= 1.1 x", ours / cjk <= 1.1);
+}
+
 void printSummary(const Figures& figures)
 {
     std::printf("\nPer page (medians)\n  %-10s %14s %16s %12s %12s\n", "page", "open + paint", "openPage alone",
@@ -101,14 +118,8 @@ void printSummary(const Figures& figures)
     }
 
     std::printf("\nThe figures on the %s platform (medians)\n", qPrintable(QGuiApplication::platformName()));
-    const double ours = medianOf(figures, "startup", "program");
-    const double bare = medianOf(figures, "startup", "bare window");
-    const double cjk = medianOf(figures, "startup", "CJK window");
-    if (ours > 0 && bare > 0 && cjk > 0)
-        printFigure("start-up to the About page shown",
-                    format("%.1f ms = %.2f x CJK window (%.1f ms)", ours, ours / cjk, cjk) +
-                        format(", %.2f x bare (%.1f ms)", ours / bare, bare),
-                    "<= 1.1 x", ours / cjk <= 1.1);
+    printStartUp(figures, "start-up to the About page shown", "startup", "ms");
+    printStartUp(figures, "start-up, instructions to shown", "instructions", "M");
     if (const auto [page, worst] = slowest(figures, "open"); worst >= 0)
         printFigure("page opening, slowest page", format("%.2f ms", worst / 1e3) + " (" + page + ")", "< 5 ms",
                     worst < 5e3);

@@ -5,7 +5,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <optional>
 #include <thread>
 
@@ -76,6 +81,60 @@ void startUp(benchmark::State& state, Figures& figures)
             figures.record("startup", subjects[i]->name, *times[i]);
         }
         state.SetIterationTime(*times[2] / 1e3);
+    }
+}
+
+// Instructions the process runs from its start to its "shown" line, counted
+// by callgrind (the dynamic loader and every thread included): a figure the
+// machine's load does not move. None where valgrind is missing.
+std::optional<double> instructionsToShown(const Subject& subject)
+{
+    const std::string valgrind = "/usr/bin/valgrind";
+    if (access(valgrind.c_str(), X_OK) != 0)
+        return std::nullopt;
+    char name[] = "/tmp/vellacor-callgrind-XXXXXX";
+    const int file = mkstemp(name);
+    if (file < 0)
+        return std::nullopt;
+    close(file);
+    std::vector<std::string> arguments = {"--tool=callgrind", std::string("--callgrind-out-file=") + name,
+                                          subject.path};
+    for (const std::string& argument : withArgument(subject, "--report-shown"))
+        arguments.push_back(argument);
+    bool shown = false;
+    {
+        // Ended at once on its line: callgrind writes its counts as the process ends.
+        ChildProcess child(valgrind, arguments);
+        shown = child.waitFor("shown", 10 * patience).has_value();
+    }
+    std::optional<double> total;
+    std::ifstream counts(name);
+    for (std::string line; shown && std::getline(counts, line);) {
+        if (line.rfind("summary:", 0) == 0 || line.rfind("totals:", 0) == 0) {
+            total = std::stod(line.substr(line.find(':') + 1));
+            break;
+        }
+    }
+    std::remove(name);
+    return total;
+}
+
+// Instructions to the first frame of the program and its yardsticks, once each.
+void startUpInstructions(benchmark::State& state, Figures& figures)
+{
+    for (auto _ : state) {
+        double programCount = 0;
+        for (const Subject* subject : {&bare, &cjk, &ours}) {
+            const auto count = instructionsToShown(*subject);
+            if (!count) {
+                state.SkipWithError("no instruction count (is valgrind installed?)");
+                return;
+            }
+            figures.record("instructions", subject->name, *count / 1e6);
+            if (subject == &ours)
+                programCount = *count;
+        }
+        state.SetIterationTime(programCount / 1e9);
     }
 }
 
@@ -163,6 +222,10 @@ void registerProcessBenchmarks(Figures& figures)
         ->UseManualTime()
         ->Iterations(startupSamples)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("startup instructions", with(startUpInstructions))
+        ->UseManualTime()
+        ->Iterations(1)
+        ->Unit(benchmark::kSecond);
     benchmark::RegisterBenchmark("idle", with(idle))->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("memory", with(memory))
         ->UseManualTime()

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake pkg-config mold
+  build-essential cmake pkg-config mold valgrind
   qt6-base-dev qt6-qpa-plugins libgl-dev
   googletest libgtest-dev libbenchmark-dev
   fonts-noto-cjk
