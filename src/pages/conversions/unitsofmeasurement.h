@@ -102,7 +102,7 @@ struct ConcentrationSetting {
     int medium = 0;
     int unit = 0;
     int referenceState = -1;
-    QStringView molecularWeight;
+    QString molecularWeight; // a copy: the text of a box comes as a temporary
 };
 
 // The mass concentration of a dimensionless value.

@@ -182,7 +182,7 @@ TEST(ConcentrationConversion, FollowsTheMediumTheUnitAndTheReferenceState)
         const QString text = str(c.text);
         SCOPED_TRACE(std::to_string(c.medium) + " " + std::to_string(c.unit) + " " + std::to_string(c.state) +
                      " " + text.toStdString());
-        const ConcentrationSetting setting{c.medium, c.unit, c.state, QStringView(c.molecularWeight)};
+        const ConcentrationSetting setting{c.medium, c.unit, c.state, QString::fromUtf16(c.molecularWeight)};
         const std::optional<QString> shown =
             c.direction == ToMass ? massFromDimensionless(text, setting) : dimensionlessFromMass(text, setting);
         if (c.shown)
