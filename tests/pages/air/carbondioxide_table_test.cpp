@@ -1,6 +1,7 @@
-// The carbon dioxide page's tables against second copies of them taken from
-// the table text by scripts/table-rows.py (each data file's first line says
-// how): the 25 fuels and the carbon content by the unit of the heat value.
+// The carbon dioxide page's tables against second copies of them in
+// tests/data, typed apart from the program's (each copy's first line says
+// what it holds): the 25 fuels and the carbon content by the unit of the
+// heat value.
 
 #include "air/carbondioxide.h"
 #include "tablecells.h"
@@ -16,7 +17,7 @@ using namespace vellacor::test;
 namespace carbondioxide_table_test {
 namespace {
 
-TEST(CarbonDioxideTables, FuelCarbonTableIsTheDocumentsTable)
+TEST(CarbonDioxideTables, FuelCarbonTableMatchesItsCopy)
 {
     forEachProgramRow(u"fuel-carbon-table", FuelCarbonTable, 8, 1,
                       [](const TableRow& row, const QStringList& cells, const FuelCarbonRow& fuel) {
@@ -34,7 +35,7 @@ TEST(CarbonDioxideTables, FuelCarbonTableIsTheDocumentsTable)
 // Each unit's formula exactly, operation by operation, for the heat value H
 // and the carbon per unit heat c; the unit of C agrees with the fuels that
 // have that heat-value unit.
-TEST(CarbonDioxideTables, CarbonContentFollowsTheDocumentsFormulaForEachUnit)
+TEST(CarbonDioxideTables, CarbonContentFollowsTheFormulaOfEachUnit)
 {
     // The four heat-value units.
     forEachTableRow(u"carbon-content-units", 4, 3, 0, [](const TableRow& row, const QStringList& cells) {
