@@ -33,29 +33,30 @@ TEST(CarbonDioxideTables, FuelCarbonTableMatchesItsCopy)
 }
 
 // Each unit's formula exactly, operation by operation, for the heat value H
-// and the carbon per unit heat c; the unit of C agrees with the fuels that
-// have that heat-value unit.
-TEST(CarbonDioxideTables, CarbonContentFollowsTheFormulaOfEachUnit)
+// and the carbon per unit heat c, by the formula that every fuel with that
+// heat-value unit carries; and the unit of C those fuels show.
+TEST(CarbonDioxideTables, EveryFuelDerivesItsCarbonContentByTheFormulaOfItsUnit)
 {
     // The four heat-value units.
     forEachTableRow(u"carbon-content-units", 4, 3, 0, [](const TableRow& row, const QStringList& cells) {
         const QString unit = quotedText(cells[0]);
-        for (const double h : {4994.0, 28200.0, 788.0, 12.5}) {
-            for (const double c : {26.37, 12.2, 15.32, 0.7}) {
-                const auto content = carbonContentPerUnit(unit, h, c);
-                const std::string field = "carbon content of H " + exactText(h) + ", c " + exactText(c);
-                if (!content)
-                    row.fail(field + ": none for the unit");
-                else
-                    row.expectValue(field, *content,
+        bool anyFuel = false;
+        for (const FuelCarbonRow& fuel : FuelCarbonTable) {
+            if (fuel.heatValueUnit != unit)
+                continue;
+            anyFuel = true;
+            const std::string of = " of " + fuel.name.toString().toStdString();
+            row.expectText("carbon-content unit" + of, fuel.carbonContentUnit, cells[2]);
+            for (const double h : {4994.0, 28200.0, 788.0, 12.5}) {
+                for (const double c : {26.37, 12.2, 15.32, 0.7}) {
+                    row.expectValue("carbon content" + of + ", H " + exactText(h) + ", c " + exactText(c),
+                                    carbonContentPerUnit(fuel.carbonContentFormula, h, c),
                                     formulaValue(cells[1], {{QStringLiteral("H"), h}, {QStringLiteral("c"), c}}));
+                }
             }
         }
-        for (const FuelCarbonRow& fuel : FuelCarbonTable) {
-            if (fuel.heatValueUnit == unit)
-                row.expectText("carbon-content unit of " + fuel.name.toString().toStdString(), fuel.carbonContentUnit,
-                               cells[2]);
-        }
+        if (!anyFuel)
+            row.fail("no fuel has the heat-value unit " + unit.toStdString());
     });
 }
 

@@ -47,8 +47,8 @@ TEST(StandardCoalTables, FuelHeatValueMatchesItsCopy)
 }
 
 // Each row of the formula table names the carriers it serves (by their
-// numbers, 1 to 37); the program must give exactly the formula's value,
-// operation by operation, for them.
+// numbers, 1 to 37); the formula each of those carriers carries must give
+// exactly the row's value, operation by operation.
 TEST(StandardCoalTables, EveryCarrierConvertsByTheFormulaOfItsUnits)
 {
     forEachPositionRow(
@@ -67,14 +67,10 @@ TEST(StandardCoalTables, EveryCarrierConvertsByTheFormulaOfItsUnits)
                 row.expectText("amount unit" + of, fuel.amountUnit, amountUnits.first());
                 for (const double q : {1.0, 3.7, 125.25, 7000000.0}) {
                     for (const double h : {900.0, 6000.0, 142000.0, 0.3}) {
-                        const auto tce = standardCoalTce(fuel.heatValueUnit, fuel.amountUnit, q, h);
-                        const std::string field = "tce" + of + ", Q " + exactText(q) + ", H " + exactText(h);
-                        if (tce)
-                            row.expectValue(
-                                field, *tce,
-                                formulaValue(cells[3], {{QStringLiteral("Q"), q}, {QStringLiteral("H"), h}}));
-                        else
-                            row.fail(field + ": no formula for its units");
+                        row.expectValue(
+                            "tce" + of + ", Q " + exactText(q) + ", H " + exactText(h),
+                            standardCoalTce(fuel.formula, q, h),
+                            formulaValue(cells[3], {{QStringLiteral("Q"), q}, {QStringLiteral("H"), h}}));
                     }
                 }
             }
