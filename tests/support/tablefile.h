@@ -1,8 +1,8 @@
 #pragma once
 
 // The second copies of the program's typed-in tables: tests/data/<name>.tsv,
-// one row a line, cells joined by tabs, as scripts/table-rows.py copied them
-// from the table's text. Lines that begin with "#" say how a file was made.
+// typed apart from the program's tables, one row a line, cells joined by
+// tabs. A line that begins with "#" says what the copy holds and is no row.
 
 #include <QFile>
 #include <QList>

@@ -31,21 +31,22 @@ constexpr double kcalPerTceByVolume = kcalPerTce / 10;
 
 } // namespace carbondioxide
 
-std::optional<double> carbonContentPerUnit(QStringView heatValueUnit, double heatValue, double carbonPerHeat)
+double carbonContentPerUnit(CarbonContentFormula formula, double heatValue, double carbonPerHeat)
 {
     using namespace carbondioxide;
     const double h = heatValue;
     const double c = carbonPerHeat;
     // 1 tC/TJ × 1 kJ is 10^-9 tC; 1000 kg to the t, 10000 Nm3 to the 万Nm3.
-    if (heatValueUnit == u"kcal/kg")
+    switch (formula) {
+    case CarbonContentFormula::KcalPerKg:
         return (c * h) * gJPerTce / kcalPerTce;
-    if (heatValueUnit == u"kcal/Nm3")
+    case CarbonContentFormula::KcalPerNm3:
         return (c * h) * gJPerTce / kcalPerTceByVolume;
-    if (heatValueUnit == u"kJ/kg")
+    case CarbonContentFormula::KJPerKg:
         return (c * h) / 1000000;
-    if (heatValueUnit == u"kJ/Nm3")
+    default: // CarbonContentFormula::KJPerNm3
         return (h * 10000) * c / 1000000000;
-    return std::nullopt;
+    }
 }
 
 DerivedCarbonContent deriveCarbonContent(const HeatValueInput& input)
@@ -62,14 +63,14 @@ DerivedCarbonContent deriveCarbonContent(const HeatValueInput& input)
                                                  {!carbonPerHeat, QStringLiteral("核实单位热值含碳量后重新输入。")}}));
         return derived;
     }
-    const auto content = carbonContentPerUnit(input.heatValueUnit, *heatValue, *carbonPerHeat);
-    if (!content)
+    if (!input.formula)
         return derived;
-    if (!std::isfinite(*content)) {
+    const double content = carbonContentPerUnit(*input.formula, *heatValue, *carbonPerHeat);
+    if (!std::isfinite(content)) {
         derived.warning.warning({message::verifyAndRetype});
         return derived;
     }
-    derived.carbonContentText = formatFixed(*content, "0.000");
+    derived.carbonContentText = formatFixed(content, "0.000");
     return derived;
 }
 

@@ -64,12 +64,13 @@ void Form13::load()
 void Form13::applyFuelCarbonDefaults(const FuelCarbonRow& row)
 {
     // Each write runs its box's change. The heat-value boxes are emptied
-    // first, and the units written before any figure, so that every step the
-    // choice runs converts and echoes with the new fuel's units.
+    // first, and the units and the formula set before any figure, so that
+    // every step the choice runs converts and echoes with the new fuel's.
     Text2->setText(QString());
     Text5->setText(QString());
     Label3->setText(row.amountUnit.toString());
     Label5->setText(row.heatValueUnit.toString());
+    carbonContentFormula_ = row.carbonContentFormula;
     Label12->setText(QStringLiteral("tC/TJ"));
     Label10->setText(QStringLiteral("%"));
     Label8->setText(row.carbonContentUnit.toString());
@@ -110,7 +111,7 @@ void Form13::carbonContentFromHeatValue(HeatValueBox changed)
         deriveCarbonContent({.changed = changed,
                              .heatValueText = Text2->text(),
                              .carbonPerHeatText = Text5->text(),
-                             .heatValueUnit = Label5->text()});
+                             .formula = carbonContentFormula_});
     List1->addRows(derived.warning);
     // Writing it runs the emission step, whose rows are what the list shows.
     if (derived.carbonContentText)

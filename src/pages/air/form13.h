@@ -2,10 +2,13 @@
 
 #include "calculatorpage.h"
 
+#include <optional>
+
 namespace vellacor {
 
 struct FuelCarbonRow;
 enum class HeatValueBox;
+enum class CarbonContentFormula;
 
 // 二氧化碳排放量: the carbon dioxide released by burning an amount of one of 25 fuels.
 class Form13 final : public CalculatorPage {
@@ -53,6 +56,9 @@ private:
     QLabel* Label12;
     NotesPanel* Label6;
     ResultList* List1;
+
+    // The formula of the heat-value unit Label5 shows.
+    std::optional<CarbonContentFormula> carbonContentFormula_;
 };
 
 } // namespace vellacor

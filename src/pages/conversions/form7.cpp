@@ -47,10 +47,11 @@ void Form7::Combo1_Click()
 
 void Form7::applyFuelDefaults(const FuelHeatValueRow& row)
 {
-    // The units go first: writing the heat value recomputes, and the formula
-    // is chosen by the units shown.
+    // The units and their formula go first: writing the heat value
+    // recomputes, and echoes the units shown.
     Label3->setText(row.amountUnit.toString());
     Label5->setText(row.heatValueUnit.toString());
+    formula_ = row.formula;
     Text2->setText(row.defaultHeatValue.toString());
     // Only the enabled state: the box keeps its colours and takes the platform's disabled look.
     Text2->setEnabled(row.heatValueEditable);
@@ -66,7 +67,8 @@ void Form7::recomputeStandardCoal()
                                       .amountUnit = Label3->text(),
                                       .heatValueCaption = Label4->text(),
                                       .heatValueText = Text2->text(),
-                                      .heatValueUnit = Label5->text()}));
+                                      .heatValueUnit = Label5->text(),
+                                      .formula = formula_}));
 }
 
 } // namespace vellacor

@@ -2,9 +2,12 @@
 
 #include "calculatorpage.h"
 
+#include <optional>
+
 namespace vellacor {
 
 struct FuelHeatValueRow;
+enum class StandardCoalFormula;
 
 // 标准煤: an amount of one energy carrier in tonnes of standard coal equivalent.
 class Form7 final : public CalculatorPage {
@@ -35,6 +38,9 @@ private:
     QLabel* Label5;
     NotesPanel* Label6;
     ResultList* List1;
+
+    // The formula of the units Label3 and Label5 show.
+    std::optional<StandardCoalFormula> formula_;
 };
 
 } // namespace vellacor

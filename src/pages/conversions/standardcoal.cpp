@@ -33,26 +33,25 @@ constexpr double hydrogenKgPerTenThousandM3 = 899.0;
 
 } // namespace
 
-std::optional<double> standardCoalTce(QStringView heatValueUnit, QStringView amountUnit, double amount,
-                                      double heatValue)
+double standardCoalTce(StandardCoalFormula formula, double amount, double heatValue)
 {
     const double q = amount;
     const double h = heatValue;
     // Each formula runs left to right as the statistics manual writes it.
-    if (heatValueUnit == u"kcal/kg")
+    switch (formula) {
+    case StandardCoalFormula::KcalPerKg:
         return h * q / kcal;
-    if (heatValueUnit == u"kcal/m3" || heatValueUnit == u"kcal/kW·h")
+    case StandardCoalFormula::KcalPerUnitInTenThousands:
         return q * tenThousandPerTce * h / kcal;
-    if (heatValueUnit == u"kJ/kg") {
-        if (amountUnit == u"万m3")
-            return q * hydrogenKgPerTenThousandM3 * h / kgcePerTce / kJ;
+    case StandardCoalFormula::HydrogenKJPerKg:
+        return q * hydrogenKgPerTenThousandM3 * h / kgcePerTce / kJ;
+    case StandardCoalFormula::KJPerKg:
         return h * q / kJ;
-    }
-    if (heatValueUnit == u"kcal/kgce")
+    case StandardCoalFormula::KcalPerKgce:
         return q / h / kgcePerTce;
-    if (heatValueUnit == u"kcal/GJ")
+    default: // StandardCoalFormula::KcalPerGJ
         return h * q / kcal / kgcePerTce;
-    return std::nullopt;
+    }
 }
 
 ResultRows standardCoalRows(const StandardCoalInput& input)
@@ -68,10 +67,10 @@ ResultRows standardCoalRows(const StandardCoalInput& input)
         rows.warning(cascadeWarnings({{!amount, amountMessage}, {!heatValue, heatValueMessage}}));
         return rows;
     }
-    const auto tce = standardCoalTce(input.heatValueUnit, input.amountUnit, *amount, *heatValue);
-    if (!tce)
+    if (!input.formula)
         return rows;
-    if (!std::isfinite(*tce)) {
+    const double tce = standardCoalTce(*input.formula, *amount, *heatValue);
+    if (!std::isfinite(tce)) {
         // Both figures are numbers but their product is not: either may be mistyped.
         rows.warning({amountMessage, heatValueMessage});
         return rows;
@@ -81,7 +80,7 @@ ResultRows standardCoalRows(const StandardCoalInput& input)
     rows.labeledValue(input.amountCaption, input.amountText, input.amountUnit, End::Semicolon);
     rows.labeledValue(input.heatValueCaption, input.heatValueText, input.heatValueUnit, End::FullStop);
     rows.section(heading::results);
-    rows.row(QStringLiteral("折合标准煤：约 ") + formatFixed(*tce, "0.000") + QStringLiteral(" tce 。"));
+    rows.row(QStringLiteral("折合标准煤：约 ") + formatFixed(tce, "0.000") + QStringLiteral(" tce 。"));
     return rows;
 }
 

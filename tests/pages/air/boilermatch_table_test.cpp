@@ -1,7 +1,7 @@
 // The boiler match check's figures and advice against second copies of their
-// tables taken from the table text by scripts/table-rows.py (each data file's
-// first line says how): each fuel's parameters, and the three advice items
-// that a failed check writes.
+// tables in tests/data, typed apart from the program's (each copy's first
+// line says what it holds): each fuel's parameters, and the three advice
+// items that a failed check writes.
 
 #include "air/boilermatch.h"
 #include "numbers.h"
@@ -71,12 +71,12 @@ void expectParameters(QStringView copy, qsizetype cellsPerRow, const BoilerMatch
                     });
 }
 
-TEST(BoilerMatchTables, NaturalGasParametersAreTheDocumentsParameters)
+TEST(BoilerMatchTables, NaturalGasParametersMatchTheirCopy)
 {
     expectParameters(u"gas-match-check", 3, naturalGasMatchCheck);
 }
 
-TEST(BoilerMatchTables, DieselParametersAreTheDocumentsParameters)
+TEST(BoilerMatchTables, DieselParametersMatchTheirCopy)
 {
     expectParameters(u"diesel-match-check", 2, dieselMatchCheck);
 }
@@ -151,13 +151,13 @@ void expectAdvice(QStringView parameterTable, QStringView adviceTable, const cha
     }
 }
 
-TEST(BoilerMatchTables, NaturalGasAdviceIsTheDocumentsAdvice)
+TEST(BoilerMatchTables, NaturalGasAdviceMatchesItsCopy)
 {
     expectAdvice(u"gas-match-check", u"gas-match-advice", "A", naturalGasMatchCheck,
                  {{10, 5, 1000}, {4, 0.09, 1}, {1, 0.24, 100}});
 }
 
-TEST(BoilerMatchTables, DieselAdviceIsTheDocumentsAdvice)
+TEST(BoilerMatchTables, DieselAdviceMatchesItsCopy)
 {
     expectAdvice(u"diesel-match-check", u"diesel-match-advice", "D", dieselMatchCheck,
                  {{3, 10, 5}, {2, 10, 1}, {1, 0.2001, 1}});

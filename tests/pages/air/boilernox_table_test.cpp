@@ -1,6 +1,6 @@
-// The boiler pages' NOx tables against second copies of them taken from the
-// table text by scripts/table-rows.py (each data file's first line says how):
-// the natural-gas levels and the diesel control stages.
+// The boiler pages' NOx tables against second copies of them in tests/data,
+// typed apart from the program's (each copy's first line says what it
+// holds): the natural-gas levels and the diesel control stages.
 
 #include "air/dieselboiler.h"
 #include "air/gasboiler.h"
@@ -18,7 +18,7 @@ namespace boilernox_table_test {
 namespace {
 
 // The levels in the order of the options Option1 to Option3, whose positions the page takes them by.
-TEST(BoilerNoxTables, GasBoilerLevelsAreTheDocumentsLevels)
+TEST(BoilerNoxTables, GasBoilerLevelsMatchTheirCopy)
 {
     forEachProgramRow(u"gas-boiler-nox-factors", gasBoilerNoxFactors, 4, 1,
                       [](const TableRow& row, const QStringList& cells, const GasBoilerNoxFactor& level) {
@@ -31,7 +31,7 @@ TEST(BoilerNoxTables, GasBoilerLevelsAreTheDocumentsLevels)
 
 // Through the lookup the page takes a stage's row with: each option is the
 // first (0) or the second (1) of its stage's pair.
-TEST(BoilerNoxTables, DieselStagesAreTheDocumentsStages)
+TEST(BoilerNoxTables, DieselStagesMatchTheirCopy)
 {
     const std::map<QString, NoxStage> stages = {{QStringLiteral("source reduction, `Check2`"), NoxStage::SourceReduction},
                                                 {QStringLiteral("end-of-pipe treatment, `Check3`"), NoxStage::EndTreatment}};

@@ -1,6 +1,7 @@
-// The carbon dioxide page's tables against second copies of them taken from
-// the table text by scripts/table-rows.py (each data file's first line says
-// how): the 25 fuels and the carbon content by the unit of the heat value.
+// The carbon dioxide page's tables against second copies of them in
+// tests/data, typed apart from the program's (each copy's first line says
+// what it holds): the 25 fuels and the carbon content by the unit of the
+// heat value.
 
 #include "air/carbondioxide.h"
 #include "tablecells.h"
@@ -16,7 +17,7 @@ using namespace vellacor::test;
 namespace carbondioxide_table_test {
 namespace {
 
-TEST(CarbonDioxideTables, FuelCarbonTableIsTheDocumentsTable)
+TEST(CarbonDioxideTables, FuelCarbonTableMatchesItsCopy)
 {
     forEachProgramRow(u"fuel-carbon-table", FuelCarbonTable, 8, 1,
                       [](const TableRow& row, const QStringList& cells, const FuelCarbonRow& fuel) {
@@ -32,29 +33,30 @@ TEST(CarbonDioxideTables, FuelCarbonTableIsTheDocumentsTable)
 }
 
 // Each unit's formula exactly, operation by operation, for the heat value H
-// and the carbon per unit heat c; the unit of C agrees with the fuels that
-// have that heat-value unit.
-TEST(CarbonDioxideTables, CarbonContentFollowsTheDocumentsFormulaForEachUnit)
+// and the carbon per unit heat c, by the formula that every fuel with that
+// heat-value unit carries; and the unit of C those fuels show.
+TEST(CarbonDioxideTables, EveryFuelDerivesItsCarbonContentByTheFormulaOfItsUnit)
 {
     // The four heat-value units.
     forEachTableRow(u"carbon-content-units", 4, 3, 0, [](const TableRow& row, const QStringList& cells) {
         const QString unit = quotedText(cells[0]);
-        for (const double h : {4994.0, 28200.0, 788.0, 12.5}) {
-            for (const double c : {26.37, 12.2, 15.32, 0.7}) {
-                const auto content = carbonContentPerUnit(unit, h, c);
-                const std::string field = "carbon content of H " + exactText(h) + ", c " + exactText(c);
-                if (!content)
-                    row.fail(field + ": none for the unit");
-                else
-                    row.expectValue(field, *content,
+        bool anyFuel = false;
+        for (const FuelCarbonRow& fuel : FuelCarbonTable) {
+            if (fuel.heatValueUnit != unit)
+                continue;
+            anyFuel = true;
+            const std::string of = " of " + fuel.name.toString().toStdString();
+            row.expectText("carbon-content unit" + of, fuel.carbonContentUnit, cells[2]);
+            for (const double h : {4994.0, 28200.0, 788.0, 12.5}) {
+                for (const double c : {26.37, 12.2, 15.32, 0.7}) {
+                    row.expectValue("carbon content" + of + ", H " + exactText(h) + ", c " + exactText(c),
+                                    carbonContentPerUnit(fuel.carbonContentFormula, h, c),
                                     formulaValue(cells[1], {{QStringLiteral("H"), h}, {QStringLiteral("c"), c}}));
+                }
             }
         }
-        for (const FuelCarbonRow& fuel : FuelCarbonTable) {
-            if (fuel.heatValueUnit == unit)
-                row.expectText("carbon-content unit of " + fuel.name.toString().toStdString(), fuel.carbonContentUnit,
-                               cells[2]);
-        }
+        if (!anyFuel)
+            row.fail("no fuel has the heat-value unit " + unit.toStdString());
     });
 }
 

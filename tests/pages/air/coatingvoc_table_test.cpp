@@ -1,6 +1,6 @@
 // The row texts and notes every coating VOC page shares, row by row against
-// tests/data/coatingtexts.tsv, which scripts/table-rows.py copied from the
-// table's text (its first line gives the call).
+// a second copy of them, tests/data/coatingtexts.tsv, typed apart from the
+// program's (its first line says what it holds).
 
 #include "air/coatingvoc.h"
 #include "tablecells.h"

@@ -1,6 +1,6 @@
 // The size classes of a catering unit by its standard burner heads, row by
-// row against tests/data/cateringscales.tsv, which scripts/table-rows.py
-// copied from the table's text (its first line gives the call).
+// row against a second copy of them, tests/data/cateringscales.tsv, typed
+// apart from the program's table (its first line says what it holds).
 
 #include "air/cookingfume.h"
 #include "tablecells.h"

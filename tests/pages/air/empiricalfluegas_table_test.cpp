@@ -1,7 +1,7 @@
 // The boiler kinds of the empirical method and the slope and intercept of
-// each kind and range, row by row against tests/data/empiricalboilerkinds.tsv
-// and empiricalfluegas.tsv, which scripts/table-rows.py copied from the
-// tables' text (the first line of each file gives the call).
+// each kind and range, row by row against second copies of them,
+// tests/data/empiricalboilerkinds.tsv and empiricalfluegas.tsv, typed apart
+// from the program's tables (the first line of each says what it holds).
 
 #include "air/empiricalfluegas.h"
 #include "tablecells.h"

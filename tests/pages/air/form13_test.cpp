@@ -113,7 +113,7 @@ TEST(Co2Rows, WarnByTheNestedTestsAndStaySilentOnAnEmptyBox)
               verifyAndRetypeRows);
 }
 
-TEST(DeriveCarbonContent, ConvertsByTheHeatValuesUnitAndWarnsOnEachBox)
+TEST(DeriveCarbonContent, ConvertsByTheFormulaOfTheHeatValuesUnitAndWarnsOnEachBox)
 {
     const QString heatMessage = QStringLiteral("核实收到基低位发热量后重新输入。");
     const QString carbonMessage = QStringLiteral("核实单位热值含碳量后重新输入。");
@@ -121,34 +121,37 @@ TEST(DeriveCarbonContent, ConvertsByTheHeatValuesUnitAndWarnsOnEachBox)
         HeatValueBox changed;
         const char16_t* heatValue;
         const char16_t* carbonPerHeat;
-        const char16_t* unit;
+        std::optional<CarbonContentFormula> formula;
         const char16_t* content; // nullptr: none written
         QStringList warning;
     };
     const HeatValueBox heat = HeatValueBox::HeatValue, carbon = HeatValueBox::CarbonPerHeat;
+    using enum CarbonContentFormula;
     const Case cases[] = {
-        {heat, u"4994", u"26.37", u"kcal/kg", u"0.551", {}},
-        {carbon, u"28200", u"26.10", u"kJ/kg", u"0.736", {}},
-        {heat, u"4145", u"12.1", u"kcal/Nm3", u"2.100", {}},
-        {carbon, u"5227", u"12.20", u"kJ/Nm3", u"0.638", {}},
-        {heat, u"1", u"0.001", u"kJ/kg", u"0.000", {}},
-        {heat, u"4994", u"26.37", u"", nullptr, {}},
-        {heat, u"4994", u"26.37", u"KCAL/KG", nullptr, {}},
+        {heat, u"4994", u"26.37", KcalPerKg, u"0.551", {}},
+        {carbon, u"28200", u"26.10", KJPerKg, u"0.736", {}},
+        {heat, u"4145", u"12.1", KcalPerNm3, u"2.100", {}},
+        {carbon, u"5227", u"12.20", KJPerNm3, u"0.638", {}},
+        {heat, u"1", u"0.001", KJPerKg, u"0.000", {}},
+        // Before the first fuel there is no formula: nothing is derived, but the boxes are still judged.
+        {heat, u"4994", u"26.37", std::nullopt, nullptr, {}},
+        {heat, u"-1", u"26.37", std::nullopt, nullptr, warningRows({heatMessage})},
         // The box that changed is empty: silence; the other one empty: a warning.
-        {heat, u"", u"26.37", u"kcal/kg", nullptr, {}},
-        {carbon, u"4994", u"", u"kcal/kg", nullptr, {}},
-        {carbon, u"", u"26.37", u"kcal/kg", nullptr, warningRows({heatMessage})},
-        {heat, u"4994", u"", u"kcal/kg", nullptr, warningRows({carbonMessage})},
-        {heat, u"-1", u"x", u"kcal/kg", nullptr, warningRows({heatMessage, carbonMessage})},
-        {heat, u"1e200", u"1e200", u"kJ/kg", nullptr, verifyAndRetypeRows},
+        {heat, u"", u"26.37", KcalPerKg, nullptr, {}},
+        {carbon, u"4994", u"", KcalPerKg, nullptr, {}},
+        {carbon, u"", u"26.37", KcalPerKg, nullptr, warningRows({heatMessage})},
+        {heat, u"4994", u"", KcalPerKg, nullptr, warningRows({carbonMessage})},
+        {heat, u"-1", u"x", KcalPerKg, nullptr, warningRows({heatMessage, carbonMessage})},
+        {heat, u"1e200", u"1e200", KJPerKg, nullptr, verifyAndRetypeRows},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE((str(c.heatValue) + u'|' + str(c.carbonPerHeat) + u'|' + str(c.unit)).toStdString());
-        const DerivedCarbonContent derived =
-            deriveCarbonContent({.changed = c.changed,
-                                 .heatValueText = str(c.heatValue),
-                                 .carbonPerHeatText = str(c.carbonPerHeat),
-                                 .heatValueUnit = str(c.unit)});
+        SCOPED_TRACE((str(c.heatValue) + u'|' + str(c.carbonPerHeat) + u'|' +
+                      (c.formula ? QString::number(int(*c.formula)) : QStringLiteral("no formula")))
+                         .toStdString());
+        const DerivedCarbonContent derived = deriveCarbonContent({.changed = c.changed,
+                                                                  .heatValueText = str(c.heatValue),
+                                                                  .carbonPerHeatText = str(c.carbonPerHeat),
+                                                                  .formula = c.formula});
         EXPECT_EQ(derived.carbonContentText.value_or(QStringLiteral("none")),
                   c.content ? str(c.content) : QStringLiteral("none"));
         EXPECT_EQ(derived.warning.rows(), c.warning);

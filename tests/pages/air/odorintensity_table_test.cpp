@@ -1,8 +1,8 @@
 // The odorants of the odour intensity page with their molecular weights and
-// intensity formulas, row by row against tests/data/odorants.tsv (the
-// figures) and odorantformulas.tsv (the texts the results show), which
-// scripts/table-rows.py copied from the tables' text (the first line of each
-// file gives the call).
+// intensity formulas, row by row against second copies of them typed apart
+// from the program's table: tests/data/odorants.tsv (the figures) and
+// odorantformulas.tsv (the texts the results show), the first line of each
+// saying what it holds.
 
 #include "air/odorintensity.h"
 #include "tablecells.h"

@@ -1,6 +1,6 @@
 // The coefficient sets of the health protection distance, row by row against
-// tests/data/protectiondistance-*.tsv, which scripts/table-rows.py copied from
-// the tables' text (the first line of each file gives the call). Each row is
+// second copies of them, tests/data/protectiondistance-*.tsv, typed apart from
+// the program's tables (the first line of each says what it holds). Each row is
 // looked up the way the page looks it up: by the positions of the wind class
 // and the source type, through distanceRowFor.
 

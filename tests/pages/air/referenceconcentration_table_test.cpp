@@ -1,8 +1,8 @@
 // The reference oxygen contents, the glass products with their reference
-// exhaust volumes and the industries' first notes, row by row against
-// tests/data/referenceoxygen.tsv, glassproducts.tsv and
-// combustionindustries.tsv, which scripts/table-rows.py copied from the
-// tables' text (the first line of each file gives the call).
+// exhaust volumes and the industries' first notes, row by row against second
+// copies of them, tests/data/referenceoxygen.tsv, glassproducts.tsv and
+// combustionindustries.tsv, typed apart from the program's tables (the first
+// line of each says what it holds).
 
 #include "air/referenceconcentration.h"
 #include "tablecells.h"

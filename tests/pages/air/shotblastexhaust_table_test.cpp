@@ -1,7 +1,7 @@
 // The room-type and cleaning-object coefficients of the shot-blasting room,
-// row by row against tests/data/shotblastroomtypes.tsv and
-// shotblastcleaningobjects.tsv, which scripts/table-rows.py copied from the
-// tables' text (the first line of each file gives the call).
+// row by row against second copies of them, tests/data/shotblastroomtypes.tsv
+// and shotblastcleaningobjects.tsv, typed apart from the program's tables
+// (the first line of each says what it holds).
 
 #include "air/shotblastexhaust.h"
 #include "tablecells.h"

@@ -1,6 +1,6 @@
 // The bounds of the latitude and longitude page's boxes against a second copy
-// of their table taken from the table text by scripts/table-rows.py (the data
-// file's first line says how).
+// of them in tests/data, typed apart from the program (its first line says
+// what it holds).
 
 #include "conversions/coordinates.h"
 #include "numbers.h"
@@ -65,7 +65,7 @@ const std::map<QString, Converter>& converters()
 
 // Each box takes the values within its bounds, each end as the table says,
 // and refuses the values beyond them.
-TEST(CoordinateTables, EveryBoxAcceptsTheDocumentsBounds)
+TEST(CoordinateTables, EveryBoxAcceptsTheBoundsOfTheTable)
 {
     static const QRegularExpression boxName(QStringLiteral("`(Text\\d+)`"));
     int boxesChecked = 0;

@@ -1,5 +1,6 @@
-// The enterprise size classes against a second copy of their table taken from
-// the table text by scripts/table-rows.py (the data file's first line says how).
+// The enterprise size classes against a second copy of their table in
+// tests/data, typed apart from the program's (its first line says what it
+// holds).
 
 #include "conversions/enterprisescale.h"
 #include "tablecells.h"
@@ -16,7 +17,7 @@ using namespace vellacor::test;
 namespace enterprisescale_table_test {
 namespace {
 
-TEST(EnterpriseScaleTables, ClassesAreTheDocumentsClasses)
+TEST(EnterpriseScaleTables, ClassesMatchTheirCopy)
 {
     forEachProgramRow(u"enterprise-scale-classes", enterpriseScaleClasses, 4, 0,
                       [](const TableRow& row, const QStringList& cells, const EnterpriseScaleClass& scale) {

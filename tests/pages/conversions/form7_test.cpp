@@ -223,7 +223,8 @@ TEST(StandardCoalRows, WarnInInputOrderAndStaySilentWhileABoxIsEmpty)
                               .amountUnit = QStringLiteral("t"),
                               .heatValueCaption = QStringLiteral("低位发热量："),
                               .heatValueText = heatValue,
-                              .heatValueUnit = QStringLiteral("kcal/kg")})
+                              .heatValueUnit = QStringLiteral("kcal/kg"),
+                              .formula = StandardCoalFormula::KcalPerKg})
                 .rows();
         if (c.tce)
             EXPECT_EQ(rows, expectedRows(QStringLiteral("无烟煤"), amount, QStringLiteral("t"), heatValue,
@@ -233,6 +234,28 @@ TEST(StandardCoalRows, WarnInInputOrderAndStaySilentWhileABoxIsEmpty)
         else
             EXPECT_EQ(rows, warningRows(c.rows));
     }
+}
+
+// The amount is converted by the formula it is handed, whatever the unit
+// texts say; before the first carrier there is none, and only the warnings
+// stand.
+TEST(StandardCoalRows, ConvertByTheFormulaTheyAreHanded)
+{
+    StandardCoalInput in{.fuelName = QStringLiteral("氢气"),
+                         .amountCaption = QStringLiteral("能源用量："),
+                         .amountText = QStringLiteral("1"),
+                         .amountUnit = QStringLiteral("万m3"),
+                         .heatValueCaption = QStringLiteral("低位发热量："),
+                         .heatValueText = QStringLiteral("142000"),
+                         .heatValueUnit = QStringLiteral("kJ/kg"),
+                         .formula = StandardCoalFormula::HydrogenKJPerKg};
+    EXPECT_EQ(standardCoalRows(in).rows().last(), u"折合标准煤：约 4.356 tce 。");
+    in.formula = StandardCoalFormula::KJPerKg;
+    EXPECT_EQ(standardCoalRows(in).rows().last(), u"折合标准煤：约 4.845 tce 。");
+    in.formula = std::nullopt;
+    EXPECT_TRUE(standardCoalRows(in).rows().isEmpty());
+    in.amountText = QStringLiteral("0");
+    EXPECT_EQ(standardCoalRows(in).rows(), warningRows({amountMessage}));
 }
 
 TEST(Form7, ClickingARowCopiesEveryRowAndConfirms)

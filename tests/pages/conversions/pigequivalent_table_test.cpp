@@ -1,5 +1,5 @@
-// The livestock factors against a second copy of their table taken from the
-// table text by scripts/table-rows.py (the data file's first line says how).
+// The livestock factors against a second copy of their table in tests/data,
+// typed apart from the program's (its first line says what it holds).
 
 #include "conversions/pigequivalent.h"
 #include "tablecells.h"
@@ -20,7 +20,7 @@ double contentShare(const QString& cell) { return cell.startsWith(u"none") ? 1.0
 
 // The figures through pigEquivalent, which the page computes with: the pig
 // equivalents by the table's formula of the count, the contents by its shares.
-TEST(PigEquivalentTables, LivestockFactorsAreTheDocumentsFactors)
+TEST(PigEquivalentTables, LivestockFactorsMatchTheirCopy)
 {
     forEachProgramRow(
         u"livestock-factors", livestockFactors, 7, 1,

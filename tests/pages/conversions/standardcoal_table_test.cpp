@@ -1,7 +1,7 @@
-// The standard-coal page's tables against second copies of them taken from
-// the table text by scripts/table-rows.py (each data file's first line says
-// how): the shared fuel names, the heat values of the 37 energy carriers and
-// the formula chosen by their units.
+// The standard-coal page's tables against second copies of them in
+// tests/data, typed apart from the program's (each copy's first line says
+// what it holds): the shared fuel names, the heat values of the 37 energy
+// carriers and the formula chosen by their units.
 
 #include "conversions/fuels.h"
 #include "conversions/standardcoal.h"
@@ -18,7 +18,7 @@ using namespace vellacor::test;
 namespace standardcoal_table_test {
 namespace {
 
-TEST(StandardCoalTables, FuelNameListIsTheDocumentsList)
+TEST(StandardCoalTables, FuelNameListMatchesItsCopy)
 {
     forEachProgramRow(u"fuel-names", FuelNameList, 2, 1,
                       [](const TableRow& row, const QStringList& cells, QStringView name) {
@@ -27,7 +27,7 @@ TEST(StandardCoalTables, FuelNameListIsTheDocumentsList)
                       });
 }
 
-TEST(StandardCoalTables, FuelHeatValueIsTheDocumentsTable)
+TEST(StandardCoalTables, FuelHeatValueMatchesItsCopy)
 {
     forEachProgramRow(u"fuel-heat-values", FuelHeatValue, 6, 1,
                       [](const TableRow& row, const QStringList& cells, const FuelHeatValueRow& fuel) {
@@ -47,9 +47,9 @@ TEST(StandardCoalTables, FuelHeatValueIsTheDocumentsTable)
 }
 
 // Each row of the formula table names the carriers it serves (by their
-// numbers, 1 to 37); the program must give exactly the formula's value,
-// operation by operation, for them.
-TEST(StandardCoalTables, EveryCarrierConvertsByTheDocumentsFormulaForItsUnits)
+// numbers, 1 to 37); the formula each of those carriers carries must give
+// exactly the row's value, operation by operation.
+TEST(StandardCoalTables, EveryCarrierConvertsByTheFormulaOfItsUnits)
 {
     forEachPositionRow(
         u"standard-coal-formulas", 4, 2, 1, int(FuelHeatValue.size()),
@@ -67,14 +67,10 @@ TEST(StandardCoalTables, EveryCarrierConvertsByTheDocumentsFormulaForItsUnits)
                 row.expectText("amount unit" + of, fuel.amountUnit, amountUnits.first());
                 for (const double q : {1.0, 3.7, 125.25, 7000000.0}) {
                     for (const double h : {900.0, 6000.0, 142000.0, 0.3}) {
-                        const auto tce = standardCoalTce(fuel.heatValueUnit, fuel.amountUnit, q, h);
-                        const std::string field = "tce" + of + ", Q " + exactText(q) + ", H " + exactText(h);
-                        if (tce)
-                            row.expectValue(
-                                field, *tce,
-                                formulaValue(cells[3], {{QStringLiteral("Q"), q}, {QStringLiteral("H"), h}}));
-                        else
-                            row.fail(field + ": no formula for its units");
+                        row.expectValue(
+                            "tce" + of + ", Q " + exactText(q) + ", H " + exactText(h),
+                            standardCoalTce(fuel.formula, q, h),
+                            formulaValue(cells[3], {{QStringLiteral("Q"), q}, {QStringLiteral("H"), h}}));
                     }
                 }
             }

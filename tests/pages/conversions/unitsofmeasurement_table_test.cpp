@@ -1,6 +1,6 @@
-// The units of measurement page's tables against second copies of them taken
-// from the table text by scripts/table-rows.py (each data file's first line
-// says how): the density pairs, the energy units and their factors, the
+// The units of measurement page's tables against second copies of them in
+// tests/data, typed apart from the program's (each copy's first line says
+// what it holds): the density pairs, the energy units and their factors, the
 // concentration media and the gas reference states.
 
 #include "conversions/gasconcentration.h"
@@ -18,7 +18,7 @@ using namespace vellacor::test;
 namespace unitsofmeasurement_table_test {
 namespace {
 
-TEST(UnitsOfMeasurementTables, DensityPairsAreTheDocumentsPairs)
+TEST(UnitsOfMeasurementTables, DensityPairsMatchTheirCopy)
 {
     forEachProgramRow(u"density-pairs", densityPairs, 7, 1,
                       [](const TableRow& row, const QStringList& cells, const DensityPair& pair) {
@@ -30,7 +30,7 @@ TEST(UnitsOfMeasurementTables, DensityPairsAreTheDocumentsPairs)
                       });
 }
 
-TEST(UnitsOfMeasurementTables, EnergyUnitsAreTheDocumentsUnits)
+TEST(UnitsOfMeasurementTables, EnergyUnitsMatchTheirCopy)
 {
     forEachProgramRow(u"energy-units", energyUnits, 3, 1,
                       [](const TableRow& row, const QStringList& cells, const EnergyUnit& unit) {
@@ -40,7 +40,7 @@ TEST(UnitsOfMeasurementTables, EnergyUnitsAreTheDocumentsUnits)
 }
 
 // Every one of the 36 stored factors, the diagonal too, as the matrix writes it.
-TEST(UnitsOfMeasurementTables, EnergyFactorsAreTheDocumentsMatrix)
+TEST(UnitsOfMeasurementTables, EnergyFactorsMatchTheirCopy)
 {
     using FactorRow = double[energyUnitCount];
     // The unit, then its factor to each unit.
@@ -53,7 +53,7 @@ TEST(UnitsOfMeasurementTables, EnergyFactorsAreTheDocumentsMatrix)
                       });
 }
 
-TEST(UnitsOfMeasurementTables, ConcentrationMediaAreTheDocumentsMedia)
+TEST(UnitsOfMeasurementTables, ConcentrationMediaMatchTheirCopy)
 {
     forEachProgramRow(u"concentration-media", concentrationMedia, 4, 1,
                       [](const TableRow& row, const QStringList& cells, const MediumEntry& medium) {
@@ -71,7 +71,7 @@ TEST(UnitsOfMeasurementTables, ConcentrationMediaAreTheDocumentsMedia)
 
 // The temperature of each state, and its molar volume exactly as the table's
 // formula gives it (the product first, then the quotient).
-TEST(UnitsOfMeasurementTables, GasReferenceStatesAreTheDocumentsStates)
+TEST(UnitsOfMeasurementTables, GasReferenceStatesMatchTheirCopy)
 {
     forEachProgramRow(u"gas-reference-states", gasReferenceStates, 4, 1,
                       [](const TableRow& row, const QStringList& cells, const GasReferenceState& state) {

@@ -1,7 +1,8 @@
 // The constants of the 1996 road traffic noise model and the level relation
-// of each class, row by row against tests/data/radiatedlevelconstants.tsv and
-// radiatedlevelclasses.tsv, which scripts/table-rows.py copied from the
-// tables' text (the first line of each file gives the call).
+// of each class, row by row against second copies of them,
+// tests/data/radiatedlevelconstants.tsv and radiatedlevelclasses.tsv, typed
+// apart from the program's constants (the first line of each says what it
+// holds).
 
 #include "noise/averageradiatedlevel.h"
 #include "tablecells.h"

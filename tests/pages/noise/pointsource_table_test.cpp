@@ -1,6 +1,6 @@
 // The sound fields of the point-source page and the constant each takes off,
-// row by row against tests/data/soundfields.tsv, which scripts/table-rows.py
-// copied from the table's text (its first line gives the call).
+// row by row against a second copy of them, tests/data/soundfields.tsv, typed
+// apart from the program's table (its first line says what it holds).
 
 #include "noise/pointsource.h"
 #include "tablecells.h"

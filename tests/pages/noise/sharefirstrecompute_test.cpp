@@ -75,7 +75,7 @@ const FillingCase fillingCases[] = {
     {{u"60", u"25", u"10", u"5"}, Road::Valid, results, results, results, results},
     {{u"50", u"30", u"10", u"5"}, Road::Hinted, sum("95"), sum("95"), sum("95"), empty},
     {{u"50", u"30", u"30", u""}, Road::Empty, sum("110"), sum("110"), sum("110"), empty},
-    // Mended: sums a last place away from 100 pass.
+    // Shares whose double sum misses 100 in the last place are taken as 100.
     {{u"33.3", u"33.3", u"33.3", u"0.1"}, Road::Empty, empty, empty, empty, empty},
     {{u"50", u"15.4", u"19.7", u"14.9"}, Road::Valid, results, results, results, results},
     {{u"66.6", u"33.3", u"0.1", u""}, Road::Valid, results, results, results, results},
@@ -96,7 +96,7 @@ const FillingCase fillingCases[] = {
     {{u"60", u"25", u"", u" "}, Road::Valid, empty, empty, shares, empty},
     {{u"60", u"25", u"", u"14"}, Road::Empty, empty, empty, sum("99"), empty},
     {{u"60", u"25", u"", u"15"}, Road::Hinted, empty, empty, empty, empty},
-    // Mended: a sum beyond the double range is a share that fails.
+    // A sum beyond the double range warns as a share that fails its test.
     {{u"1e308", u"1e308", u"1e308", u"1e308"}, Road::Empty, shares, shares, shares, empty},
     {{u"1e308", u"1e308", u"", u"1e308"}, Road::Empty, empty, empty, shares, empty},
 };

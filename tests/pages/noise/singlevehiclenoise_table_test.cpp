@@ -1,9 +1,9 @@
 // The constants of the 2006 road traffic noise model and the entries of the
-// gradient and pavement lists, row by row against tests/data/
-// speedcoefficients.tsv, speedlines.tsv, singlevehiclelevels.tsv,
-// gradientcorrections.tsv, pavementcorrections.tsv, gradientechoes.tsv and
-// pavementechoes.tsv, which scripts/table-rows.py copied from the tables'
-// text (the first line of each file gives the call).
+// gradient and pavement lists, row by row against second copies of them
+// typed apart from the program's tables: tests/data/speedcoefficients.tsv,
+// speedlines.tsv, singlevehiclelevels.tsv, gradientcorrections.tsv,
+// pavementcorrections.tsv, gradientechoes.tsv and pavementechoes.tsv, the
+// first line of each saying what it holds.
 
 #include "noise/singlevehiclenoise.h"
 #include "numbers.h"

@@ -325,9 +325,10 @@ const GateCase gateCases[] = {
     {{{"Text10", u"2.5"}}, Outcome::Results, Outcome::Results},
     {{{"Text5", u"9.9"}}, Outcome::ShareSum, Outcome::ShareSum},
     {{{"Text1", u"170000"}}, Outcome::SpeedWarning, Outcome::SpeedWarning},
-    // Mended: a sum a last place away from 100 is 100.
+    // Shares whose double sum misses 100 in the last place are taken as 100.
     {{{"Text2", u"33.3"}, {"Text3", u"33.4"}, {"Text4", u"33.3"}, {"Text5", u"0"}}, Outcome::Results, Outcome::Results},
-    // Mended: figures that carry a value beyond the double range warn.
+    // Figures that pass every test but carry a volume or a speed beyond the
+    // double range get the parameter warning before any row is written.
     {{{"Text1", u"1e308"}}, Outcome::ParameterWarning, Outcome::ParameterWarning},
     {{{"Text11", u"1e308"}}, Outcome::ParameterWarning, Outcome::ParameterWarning},
     {{{"Text12", u"1e308"}}, Outcome::ParameterWarning, Outcome::ParameterWarning},

@@ -1,8 +1,8 @@
 // The vehicle classes of the road traffic mix, the captions and units of its
-// inputs and the day-and-night pair lines, row by row against
-// tests/data/vehicleclasses.tsv, trafficmixinputs.tsv and classpairlines.tsv,
-// which scripts/table-rows.py copied from the tables' text (the first line of
-// each file gives the call).
+// inputs and the day-and-night pair lines, row by row against second copies
+// of them typed apart from the program's: tests/data/vehicleclasses.tsv,
+// trafficmixinputs.tsv and classpairlines.tsv, the first line of each saying
+// what it holds.
 
 #include "noise/trafficmix.h"
 #include "tablecells.h"

@@ -1,6 +1,6 @@
-// The weight of one container of every kind and size, row by row against
-// tests/data/containerweights.tsv, which scripts/table-rows.py copied from
-// the table's text (its first line gives the call).
+// The weight of one container of every kind and size, row by row against a
+// second copy of them, tests/data/containerweights.tsv, typed apart from the
+// program's table (its first line says what it holds).
 
 #include "solidwaste/containerweight.h"
 #include "tablecells.h"

@@ -1,7 +1,7 @@
 // The regions of the adsorption list with their defaults and citations, row
-// by row against tests/data/regionadsorptiondefaults.tsv, which
-// scripts/table-rows.py copied from the table's text (its first line gives
-// the call).
+// by row against a second copy of them,
+// tests/data/regionadsorptiondefaults.tsv, typed apart from the program's
+// table (its first line says what it holds).
 
 #include "solidwaste/carbonreplacement.h"
 #include "tablecells.h"

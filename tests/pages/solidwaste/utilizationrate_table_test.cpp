@@ -1,6 +1,6 @@
 // The texts in which the two utilisation rate pages differ, row by row
-// against tests/data/utilizationratetexts.tsv, which scripts/table-rows.py
-// copied from the table's text (its first line gives the call).
+// against a second copy of them, tests/data/utilizationratetexts.tsv, typed
+// apart from the program's (its first line says what it holds).
 
 #include "solidwaste/utilizationrate.h"
 #include "tablecells.h"

@@ -1,7 +1,7 @@
-// The first-flush rules against second copies of their three tables taken
-// from the table text by scripts/table-rows.py (each data file's first line
-// says how): the captions, default depth and accepted depths, the messages,
-// and the notes of each industry.
+// The first-flush rules against second copies of their three tables in
+// tests/data, typed apart from the program's (each copy's first line says
+// what it holds): the captions, default depth and accepted depths, the
+// messages, and the notes of each industry.
 
 #include "stormwater/firstflush.h"
 #include "tablecells.h"
@@ -37,7 +37,7 @@ void expectAcceptedDepths(const TableRow& row, const FirstFlushRule& rule, const
         row.expectFigure("highest depth", *rule.highestDepth, b.captured(2));
 }
 
-TEST(FirstFlushTables, RulesAreTheDocumentsCaptionsAndDepths)
+TEST(FirstFlushTables, RulesHaveTheCaptionsAndDepthsOfTheTable)
 {
     forEachProgramRow(u"first-flush-rules", firstFlushRules, 6, 1,
                       [](const TableRow& row, const QStringList& cells, const FirstFlushRule& rule) {
@@ -52,7 +52,7 @@ TEST(FirstFlushTables, RulesAreTheDocumentsCaptionsAndDepths)
 
 QStringView industry(const FirstFlushRule& rule) { return rule.industry; }
 
-TEST(FirstFlushTables, MessagesAreTheDocumentsMessages)
+TEST(FirstFlushTables, MessagesMatchTheirCopy)
 {
     forEachProgramRow(
         u"first-flush-messages", firstFlushRules, 4, industry,
@@ -65,7 +65,7 @@ TEST(FirstFlushTables, MessagesAreTheDocumentsMessages)
         });
 }
 
-TEST(FirstFlushTables, NotesAreTheDocumentsNotes)
+TEST(FirstFlushTables, NotesMatchTheirCopy)
 {
     forEachProgramRow(u"first-flush-notes", firstFlushRules, 3, industry,
                       [](const TableRow& row, const QStringList& cells, const FirstFlushRule& rule) {

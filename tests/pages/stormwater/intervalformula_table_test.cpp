@@ -1,6 +1,6 @@
 // The return-period interval formulas against second copies of their tables
-// taken from the table text by scripts/table-rows.py (each data file's first
-// line says how): the region list, the groups of positions that share
+// in tests/data, typed apart from the program's (each copy's first line says
+// what it holds): the region list, the groups of positions that share
 // formulas, the coefficients, the notes and the duration limits.
 
 #include "stormwater/intervalformula.h"
@@ -46,7 +46,7 @@ void expectPositions(const TableRow& row, const ProgramRow* program, const QList
     row.expectEqual("last position", program->lastPosition, positions.last());
 }
 
-TEST(IntervalFormulaTables, RegionListIsTheDocumentsList)
+TEST(IntervalFormulaTables, RegionListMatchesItsCopy)
 {
     forEachProgramRow(u"interval-regions", intervalStormRegions, 2, 1,
                       [](const TableRow& row, const QStringList& cells, QStringView region) {
@@ -58,7 +58,7 @@ TEST(IntervalFormulaTables, RegionListIsTheDocumentsList)
 const int lastRegion = int(intervalStormRegions.size()) - 1;
 
 // Through the lookup the page takes a position's formulas with.
-TEST(IntervalFormulaTables, GroupsShareTheDocumentsPositions)
+TEST(IntervalFormulaTables, GroupsShareThePositionsOfTheTable)
 {
     forEachPositionRow(u"interval-groups", 2, 0, 0, lastRegion,
                        [](const TableRow& row, const QStringList& cells, const QList<int>& positions) {
@@ -88,7 +88,7 @@ void expectCoefficient(const TableRow& row, const char* parameter, const Interva
                      (m.captured(5) == u"-" ? QString() : QStringLiteral("-")) + m.captured(6));
 }
 
-TEST(IntervalFormulaTables, CoefficientsAreTheDocumentsFormulas)
+TEST(IntervalFormulaTables, CoefficientsAreTheFormulasOfTheTable)
 {
     std::set<std::pair<int, bool>> seen;
     const auto groupAndInterval = [](const QStringList& cells) { return cells[0] + u' ' + cells[1]; };
@@ -113,7 +113,7 @@ TEST(IntervalFormulaTables, CoefficientsAreTheDocumentsFormulas)
                     });
 }
 
-TEST(IntervalFormulaTables, NotesAreTheDocumentsNotes)
+TEST(IntervalFormulaTables, NotesMatchTheirCopy)
 {
     forEachPositionRow(u"interval-notes", 2, 0, 0, lastRegion,
                        [](const TableRow& row, const QStringList& cells, const QList<int>& positions) {
@@ -127,7 +127,7 @@ TEST(IntervalFormulaTables, NotesAreTheDocumentsNotes)
                        });
 }
 
-TEST(IntervalFormulaTables, DurationLimitsAreTheDocumentsLimits)
+TEST(IntervalFormulaTables, DurationLimitsMatchTheirCopy)
 {
     forEachPositionRow(u"interval-duration-limits", 3, 0, 0, lastRegion,
                        [](const TableRow& row, const QStringList& cells, const QList<int>& positions) {

@@ -1,6 +1,6 @@
 // The total storm-intensity formula's presets against second copies of their
-// tables taken from the table text by scripts/table-rows.py (each data file's
-// first line says how): the parameters of every region and the line that
+// tables in tests/data, typed apart from the program's (each copy's first
+// line says what it holds): the parameters of every region and the line that
 // names the years of records behind its formula.
 
 #include "stormwater/totalformula.h"
@@ -25,7 +25,7 @@ QString logBaseText(const std::optional<LogBase>& base)
     return base ? logBaseEntries[std::size_t(*base)].toString() : QStringLiteral("kept");
 }
 
-TEST(TotalFormulaTables, PresetsAreTheDocumentsRegionsAndParameters)
+TEST(TotalFormulaTables, PresetsHaveTheRegionsAndParametersOfTheTable)
 {
     forEachProgramRow(u"total-formula-presets", stormRegions, 7, 1,
                       [](const TableRow& row, const QStringList& cells, const TotalFormulaPreset& preset) {
@@ -40,7 +40,7 @@ TEST(TotalFormulaTables, PresetsAreTheDocumentsRegionsAndParameters)
 }
 
 // Each position writes its row's line, or none.
-TEST(TotalFormulaTables, DataPeriodLinesAreTheDocumentsLines)
+TEST(TotalFormulaTables, DataPeriodLinesMatchTheirCopy)
 {
     forEachPositionRow(u"total-formula-data-periods", 2, 0, 0, int(stormRegions.size()) - 1,
                        [](const TableRow& row, const QStringList& cells, const QList<int>& positions) {

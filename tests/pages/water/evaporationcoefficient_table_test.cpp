@@ -1,6 +1,6 @@
 // The evaporation loss coefficient at the six table temperatures, row by row
-// against tests/data/evaporationcoefficients.tsv, which scripts/table-rows.py
-// copied from the table's text (its first line gives the call).
+// against a second copy of the table, tests/data/evaporationcoefficients.tsv,
+// typed apart from the program's (its first line says what it holds).
 
 #include "tablecells.h"
 #include "water/coolingwater.h"

@@ -1,8 +1,8 @@
 // Every row of the code tables, river trees, reservoir lists and lake lists,
-// against tests/data/rivercodes-*.tsv, which scripts/table-rows.py copied
-// from the tables' text (each file's first line gives the call). A file
-// holds the tables of one text; a table's rows are those whose code begins
-// with its kind letter, basin and level-1 segment.
+// against second copies of them, tests/data/rivercodes-*.tsv, typed apart
+// from the program's tables (each copy's first line says what it holds). A
+// copy holds one or more of the program's tables; a table's rows are those
+// whose code begins with its kind letter, basin and level-1 segment.
 
 #include "tablecells.h"
 #include "water/rivercodes/rivercodes.h"
@@ -67,9 +67,9 @@ void PrintTo(const CodeFile& codes, std::ostream* out) { *out << codes.file; }
 
 class CodeTables : public ::testing::TestWithParam<CodeFile> {};
 
-// The copy's rows are level (from the indent), code and name; a code that
-// only holds the rows below it has the name "(no name)", an empty one here.
-TEST_P(CodeTables, HoldTheRowsOfTheirText)
+// The copy's rows are level (from 0), code and name; a code that only holds
+// the rows below it has the name "(no name)", an empty one here.
+TEST_P(CodeTables, HoldTheRowsOfTheirCopies)
 {
     const CodeFile& codes = GetParam();
     qsizetype programRows = 0;

@@ -1,6 +1,6 @@
 // The limits of every standard class at every monitoring location, row by
-// row against tests/data/waterqualitylimits.tsv, which scripts/table-rows.py
-// copied from the table's text (its first line gives the call).
+// row against a second copy of them, tests/data/waterqualitylimits.tsv, typed
+// apart from the program's table (its first line says what it holds).
 
 #include "tablecells.h"
 #include "water/waterqualityindex.h"
