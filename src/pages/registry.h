@@ -1,8 +1,5 @@
 #pragma once
 
-#include "listingfigures.h"
-#include "resultrows.h"
-
 #include <QString>
 #include <QStringView>
 
@@ -15,28 +12,21 @@ class CalculatorPage;
 class Desktop;
 
 // One calculator the workbench offers: its window name, its caption, the
-// menu item that opens it, how to build it, where its results may depart
-// from the rows grammar every page keeps, and the figures it computes with
-// where one figure in every box fails its gates (each declared here and
-// nowhere else).
+// menu item that opens it and how to build it.
 struct PageInfo {
     QString windowName;
     QString caption;
     QString menuControl;
     std::function<CalculatorPage*(Desktop&)> create;
-    RowGrammarAllowances rowAllowances = {};
-    TypicalFigures typicalFigures = {};
 };
 
 template <class Page>
-PageInfo pageInfo(RowGrammarAllowances rowAllowances = {}, TypicalFigures typicalFigures = {})
+PageInfo pageInfo()
 {
     return {.windowName = Page::windowName,
             .caption = Page::caption,
             .menuControl = Page::menuControl,
-            .create = [](Desktop& desktop) -> CalculatorPage* { return new Page(desktop); },
-            .rowAllowances = rowAllowances,
-            .typicalFigures = std::move(typicalFigures)};
+            .create = [](Desktop& desktop) -> CalculatorPage* { return new Page(desktop); }};
 }
 
 // The pages in a known order. The menus, the tests and the benchmarks all

@@ -28,14 +28,13 @@ void registerAirPages(std::vector<PageInfo>& pages)
 {
     pages.push_back(pageInfo<Form13>());
     pages.push_back(pageInfo<Form45>());
-    pages.push_back(pageInfo<Form4>({.headlessLastBlock = true, .colonEndedRows = true}));
-    pages.push_back(pageInfo<Form6>({.headlessLastBlock = true, .colonEndedRows = true}));
+    pages.push_back(pageInfo<Form4>());
+    pages.push_back(pageInfo<Form6>());
     pages.push_back(pageInfo<Form24>());
     pages.push_back(pageInfo<Form30>());
-    pages.push_back(pageInfo<Form22>({.colonEndedRows = true}));
+    pages.push_back(pageInfo<Form22>());
     pages.push_back(pageInfo<Form21>());
-    // Heights in order, the target between the two tabulated.
-    pages.push_back(pageInfo<Form15>({}, {{"Text1", u"15"}, {"Text2", u"3.5"}, {"Text3", u"20"}, {"Text4", u"5.9"}, {"Text5", u"18"}}));
+    pages.push_back(pageInfo<Form15>());
     pages.push_back(pageInfo<Form16>());
     pages.push_back(pageInfo<Form25>());
     pages.push_back(pageInfo<Form28>());

@@ -16,7 +16,7 @@ void registerWaterPages(std::vector<PageInfo>& pages)
     pages.push_back(pageInfo<Form3>());
     pages.push_back(pageInfo<Form33>());
     pages.push_back(pageInfo<Form19>());
-    pages.push_back(pageInfo<Form37>({.endingEmptyRow = true, .unendedRows = true}));
+    pages.push_back(pageInfo<Form37>());
 }
 
 } // namespace vellacor
