@@ -157,7 +157,7 @@ private:
 
 PageInfo fixturePage(const Shown& shown)
 {
-    return {QStringLiteral("Fixture"), QString(), QString(),
+    return {QStringLiteral("Fixture"), QString(),
             [shown](Desktop& desktop) -> CalculatorPage* { return new FixturePage(desktop, shown); }};
 }
 
@@ -431,7 +431,7 @@ TEST(RobustnessSweep, MakesAndChoosesEntriesInEveryEntryList)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const EntryFault fault = c.fault;
-        expectSweepFinds({QStringLiteral("EntryFixture"), QString(), QString(),
+        expectSweepFinds({QStringLiteral("EntryFixture"), QString(),
                           [fault](Desktop& desktop) -> CalculatorPage* { return new EntryFixturePage(desktop, fault); }},
                          c.found);
     }
