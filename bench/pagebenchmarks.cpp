@@ -7,6 +7,7 @@
 #include "mdiform1.h"
 #include "pagearea.h"
 #include "registry.h"
+#include "sweeptable.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -150,7 +151,7 @@ QLineEdit* openForTyping(MDIForm1& window, const PageInfo& info, QString& error)
         error = info.windowName + QStringLiteral(" has no text box");
         return nullptr;
     }
-    fillWithListingFigures(*page, info.typicalFigures);
+    fillWithListingFigures(*page, sweepEntry(info.windowName).typicalFigures);
     box->setFocus(Qt::MouseFocusReason);
     return box;
 }

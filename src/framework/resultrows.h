@@ -90,7 +90,7 @@ private:
 QString clipboardText(const QStringList& rows);
 
 // What a page's results may do beyond the grammar every page keeps. A page
-// declares these once, in its registry entry.
+// declares these once, in its entry of the sweep table (sweeptable.cpp).
 struct RowGrammarAllowances {
     // The last block, after its empty row, has no heading of its own.
     bool headlessLastBlock = false;

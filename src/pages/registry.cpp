@@ -1,13 +1,14 @@
 #include "registry.h"
 
-#include "air/airpages.h"
-#include "conversions/conversionspages.h"
-#include "noise/noisepages.h"
-#include "solidwaste/solidwastepages.h"
-#include "stormwater/stormwaterpages.h"
-#include "water/waterpages.h"
-
 namespace vellacor {
+
+PageRegistry::PageRegistry(std::span<const MenuEntry> menus) : menus_(menus)
+{
+    for (const MenuEntry& entry : menus_) {
+        if (entry.kind == MenuEntryKind::Page)
+            pages_.push_back(entry.page());
+    }
+}
 
 const PageInfo* PageRegistry::byWindowName(QStringView windowName) const
 {
@@ -18,26 +19,6 @@ const PageInfo* PageRegistry::byWindowName(QStringView windowName) const
     return nullptr;
 }
 
-const PageInfo* PageRegistry::byMenuControl(QStringView menuControl) const
-{
-    for (const PageInfo& page : pages_) {
-        if (page.menuControl == menuControl)
-            return &page;
-    }
-    return nullptr;
-}
-
-PageRegistry buildPageRegistry()
-{
-    std::vector<PageInfo> pages;
-    // In the order of the menus.
-    registerConversionPages(pages);
-    registerStormwaterPages(pages);
-    registerWaterPages(pages);
-    registerAirPages(pages);
-    registerNoisePages(pages);
-    registerSolidWastePages(pages);
-    return PageRegistry(std::move(pages));
-}
+PageRegistry buildPageRegistry() { return PageRegistry(menuTable()); }
 
 } // namespace vellacor

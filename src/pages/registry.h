@@ -1,12 +1,12 @@
 #pragma once
 
-#include "listingfigures.h"
-#include "resultrows.h"
+#include "menutable.h"
 
 #include <QString>
 #include <QStringView>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace vellacor {
@@ -14,49 +14,42 @@ namespace vellacor {
 class CalculatorPage;
 class Desktop;
 
-// One calculator the workbench offers: its window name, its caption, the
-// menu item that opens it, how to build it, where its results may depart
-// from the rows grammar every page keeps, and the figures it computes with
-// where one figure in every box fails its gates (each declared here and
-// nowhere else).
+// One calculator the workbench offers: its window name, its caption and how
+// to build it. Its menu item is its entry of the menu table.
 struct PageInfo {
     QString windowName;
     QString caption;
-    QString menuControl;
     std::function<CalculatorPage*(Desktop&)> create;
-    RowGrammarAllowances rowAllowances = {};
-    TypicalFigures typicalFigures = {};
 };
 
 template <class Page>
-PageInfo pageInfo(RowGrammarAllowances rowAllowances = {}, TypicalFigures typicalFigures = {})
+PageInfo pageInfo()
 {
     return {.windowName = Page::windowName,
             .caption = Page::caption,
-            .menuControl = Page::menuControl,
-            .create = [](Desktop& desktop) -> CalculatorPage* { return new Page(desktop); },
-            .rowAllowances = rowAllowances,
-            .typicalFigures = std::move(typicalFigures)};
+            .create = [](Desktop& desktop) -> CalculatorPage* { return new Page(desktop); }};
 }
 
-// The pages in a known order. The menus, the tests and the benchmarks all
-// walk it, so a page is offered and covered everywhere once it is listed.
-// It is built once from the complete list and never grows, so an entry stays
-// where it is for as long as the registry lives.
+// The pages of a menu table, in its order. The menus, the tests and the
+// benchmarks all walk it, so a page is offered and covered everywhere once
+// its item is listed. It is built once from the whole table and never grows,
+// so an entry stays where it is for as long as the registry lives.
 class PageRegistry {
 public:
-    PageRegistry() = default;
-    explicit PageRegistry(std::vector<PageInfo> pages) : pages_(std::move(pages)) {}
+    // The table outlives the registry.
+    explicit PageRegistry(std::span<const MenuEntry> menus);
 
+    std::span<const MenuEntry> menus() const { return menus_; }
+    // The page of each page item, in the order of the items.
     const std::vector<PageInfo>& pages() const { return pages_; }
     const PageInfo* byWindowName(QStringView windowName) const;
-    const PageInfo* byMenuControl(QStringView menuControl) const;
 
 private:
+    std::span<const MenuEntry> menus_;
     std::vector<PageInfo> pages_;
 };
 
-// The calculator pages, in the order of the menus.
+// The calculator pages of the program's menus.
 PageRegistry buildPageRegistry();
 
 } // namespace vellacor

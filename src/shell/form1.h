@@ -16,7 +16,6 @@ class Form1 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form1");
     static inline const QString caption = QStringLiteral("关于Vellacor");
-    static inline const QString menuControl = QStringLiteral("about");
 
     explicit Form1(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -3,7 +3,6 @@
 #include "calculatorpage.h"
 #include "form1.h"
 #include "helplinks.h"
-#include "menutable.h"
 #include "pagearea.h"
 #include "programicon.h"
 #include "settings.h"
@@ -36,20 +35,12 @@ constexpr int pageAreaHeight = 8955;
 constexpr int statusBarHeight = 375;
 constexpr int panelMinimumWidth = 1440;
 
-// The given pages, then the shell's own.
-PageRegistry withShellPages(const PageRegistry& pages)
-{
-    std::vector<PageInfo> all = pages.pages();
-    all.push_back(pageInfo<Form1>());
-    return PageRegistry(std::move(all));
-}
-
 } // namespace
 
 QDateTime MDIForm1::systemClock() { return QDateTime::currentDateTime(); }
 
 MDIForm1::MDIForm1(Desktop& desktop, const PageRegistry& pages, Clock clock, QWidget* parent)
-    : QMainWindow(parent), desktop_(desktop), pages_(withShellPages(pages)), clock_(std::move(clock))
+    : QMainWindow(parent), desktop_(desktop), pages_(pages), about_(pageInfo<Form1>()), clock_(std::move(clock))
 {
     setObjectName(windowName);
     setWindowTitle(caption);
@@ -120,7 +111,9 @@ void MDIForm1::buildMenus()
 {
     // The menu open at each level of the entry being added.
     std::vector<QMenu*> open;
-    for (const MenuEntry& entry : menuTable) {
+    // The registry built one page for each page item, in the items' order.
+    auto page = pages_.pages().begin();
+    for (const MenuEntry& entry : pages_.menus()) {
         const QString caption = entry.caption.toString();
         const QString control = QString::fromLatin1(entry.control);
         open.resize(entry.level);
@@ -143,12 +136,8 @@ void MDIForm1::buildMenus()
             connect(action, &QAction::triggered, this, [this, &link] { followHelpLink(desktop_, link, this); });
             continue;
         }
-        // An item whose page is not registered yet waits, greyed, for the
-        // page's registration.
-        const PageInfo* page = pages_.byMenuControl(control);
-        action->setEnabled(page != nullptr);
-        if (page)
-            connect(action, &QAction::triggered, this, [this, page] { openPage(*page); });
+        const PageInfo& opens = entry.kind == MenuEntryKind::About ? about_ : *page++;
+        connect(action, &QAction::triggered, this, [this, &opens] { openPage(opens); });
     }
 }
 
@@ -178,6 +167,8 @@ void MDIForm1::start()
 
 CalculatorPage* MDIForm1::openPage(QStringView windowName)
 {
+    if (windowName == about_.windowName)
+        return openPage(about_);
     const PageInfo* page = pages_.byWindowName(windowName);
     return page ? openPage(*page) : nullptr;
 }

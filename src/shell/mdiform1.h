@@ -34,9 +34,9 @@ public:
     using Clock = std::function<QDateTime()>;
     static QDateTime systemClock();
 
-    // Builds the window and runs its load step: the status bar's fixed panels
-    // are written and the clock starts. The About page is offered besides the
-    // given pages.
+    // Builds the window with the menus of the registry's table and runs its
+    // load step: the status bar's fixed panels are written and the clock
+    // starts. The About page is the window's own.
     MDIForm1(Desktop& desktop, const PageRegistry& pages, Clock clock = systemClock, QWidget* parent = nullptr);
     ~MDIForm1() override;
 
@@ -63,8 +63,9 @@ private:
     void initStatusBar();
 
     Desktop& desktop_;
-    // The given pages and the About page; the menus hold pointers into it.
+    // The menus hold pointers into both.
     const PageRegistry pages_;
+    const PageInfo about_;
     Clock clock_;
     QMdiArea* pageArea_;
     QStatusBar* StatusBar1;

@@ -63,7 +63,7 @@ protected:
 
 PageInfo entryPage(EntryUpdates updates)
 {
-    return {QStringLiteral("Entries"), QString(), QString(),
+    return {QStringLiteral("Entries"), QString(),
             [updates](Desktop& desktop) -> CalculatorPage* { return new EntryPage(desktop, updates); }};
 }
 

@@ -27,6 +27,7 @@
 using namespace vellacor;
 using vellacor::test::pictureImage;
 using vellacor::test::ShellTest;
+using vellacor::test::standInRegistry;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace mainwindow_test {
@@ -88,10 +89,12 @@ TEST_F(MainWindow, StartsCentredWithTheAboutPageInItsPageArea)
 TEST_F(MainWindow, EveryRegisteredPageOpensMaximisedAndActiveFromItsItem)
 {
     start();
-    const PageRegistry registry = buildPageRegistry();
-    for (const PageInfo& info : registry.pages()) {
+    for (const MenuEntry& item : menuTable()) {
+        if (item.kind != MenuEntryKind::Page)
+            continue;
+        const PageInfo info = item.page();
         SCOPED_TRACE(info.windowName.toStdString());
-        choose(info.menuControl.toLatin1().constData());
+        choose(item.control);
         ASSERT_TRUE(pageWindow()) << "one page open at a time";
         ASSERT_TRUE(page());
         EXPECT_EQ(page()->objectName(), info.windowName);
@@ -246,12 +249,16 @@ private:
     PlaceholderBox* Text2;
 };
 
+template <bool placesCaret>
+PageInfo optionsFirstPage()
+{
+    return {QStringLiteral("Form3"), QStringLiteral("冷却循环水"),
+            [](Desktop& desktop) -> CalculatorPage* { return new OptionsFirstPage(desktop, placesCaret); }};
+}
+
 PageRegistry optionsFirstRegistry(bool placesCaret)
 {
-    return PageRegistry({{QStringLiteral("Form3"), QStringLiteral("冷却循环水"), QStringLiteral("cooling_water"),
-                          [placesCaret](Desktop& desktop) -> CalculatorPage* {
-                              return new OptionsFirstPage(desktop, placesCaret);
-                          }}});
+    return placesCaret ? standInRegistry<optionsFirstPage<true>>() : standInRegistry<optionsFirstPage<false>>();
 }
 
 // The page area moves the focus through a page's first controls while it shows

@@ -9,6 +9,7 @@
 
 using namespace vellacor;
 using vellacor::test::ShellTest;
+using vellacor::test::standInRegistry;
 
 // Named after the file, so that its local names stay apart in a unity batch.
 namespace menu_test {
@@ -124,10 +125,13 @@ QStringList shownMenus(const QMenuBar& bar)
     return lines;
 }
 
-// A page of no group, to register under any menu item.
+// A page of no group, for a menu table of the test's own.
 class StandInPage final : public CalculatorPage {
 public:
-    explicit StandInPage(Desktop& desktop) : CalculatorPage(desktop, QStringLiteral("Form3"), QStringLiteral("冷却循环水"))
+    static inline const QString windowName = QStringLiteral("Form3");
+    static inline const QString caption = QStringLiteral("冷却循环水");
+
+    explicit StandInPage(Desktop& desktop) : CalculatorPage(desktop, windowName, caption)
     {
         Text1 = addTextBox(this, "Text1", {240, 240, 1000, 315});
     }
@@ -155,6 +159,7 @@ TEST_F(Menus, ShowEveryEntryInOrderWithItsCaptionAndControlName)
             continue;
         ++commands;
         SCOPED_TRACE(action->objectName().toStdString());
+        EXPECT_TRUE(action->isEnabled());
         EXPECT_TRUE(action->shortcut().isEmpty());
         EXPECT_FALSE(action->isCheckable());
         EXPECT_TRUE(action->isVisible());
@@ -163,54 +168,44 @@ TEST_F(Menus, ShowEveryEntryInOrderWithItsCaptionAndControlName)
     EXPECT_EQ(commands, 48);
 }
 
-TEST_F(Menus, OfferExactlyTheRegisteredPagesUnderTheirOwnItems)
+TEST_F(Menus, OpenFromEachPageItemThePageItNames)
 {
     start();
-    const PageRegistry registry = buildPageRegistry();
-    const QList<ExpectedEntry> entries = expectedEntries();
-    for (const PageInfo& info : registry.pages()) {
-        SCOPED_TRACE(info.windowName.toStdString());
-        const auto entry = std::find_if(entries.begin(), entries.end(),
-                                        [&](const ExpectedEntry& e) { return e.control == info.menuControl; });
-        ASSERT_NE(entry, entries.end()) << "registered under an item the menus do not have: "
-                                        << info.menuControl.toStdString();
-        EXPECT_EQ(info.windowName, entry->windowName);
-        EXPECT_EQ(info.caption, entry->caption);
-    }
-    for (const ExpectedEntry& entry : entries) {
-        if (entry.windowName.isEmpty() || entry.control == QStringLiteral("about"))
+    for (const ExpectedEntry& entry : expectedEntries()) {
+        if (entry.windowName.isEmpty())
             continue;
         SCOPED_TRACE(entry.control.toStdString());
-        EXPECT_EQ(item(entry.control.toLatin1().constData())->isEnabled(),
-                  registry.byMenuControl(entry.control) != nullptr);
+        choose(entry.control.toLatin1().constData());
+        ASSERT_TRUE(page());
+        EXPECT_EQ(page()->objectName(), entry.windowName);
+        EXPECT_EQ(page()->windowTitle(), entry.caption);
     }
-    for (const char* always : {"index", "Documents", "bing", "about", "update"})
-        EXPECT_TRUE(item(always)->isEnabled()) << always;
 }
 
-TEST(MenuPages, EveryCalculatorOfTheMenusIsBuiltAndRegistered)
+// The registry walks the same pages as the menus, so that every test and
+// benchmark run for each page covers every calculator the menus offer.
+TEST(MenuPages, TheRegistryHoldsTheCalculatorsOfTheMenusInTheirOrder)
 {
-    const PageRegistry registry = buildPageRegistry();
-    int calculators = 0;
+    QStringList listed;
     for (const ExpectedEntry& entry : expectedEntries()) {
-        if (entry.windowName.isEmpty() || entry.control == QStringLiteral("about"))
-            continue;
-        ++calculators;
-        EXPECT_TRUE(registry.byMenuControl(entry.control)) << entry.control.toStdString();
+        if (!entry.windowName.isEmpty() && entry.control != QStringLiteral("about"))
+            listed.append(entry.windowName);
     }
-    EXPECT_EQ(calculators, 43);
-    EXPECT_EQ(registry.pages().size(), 43u);
+    const PageRegistry registry = buildPageRegistry();
+    QStringList registered;
+    for (const PageInfo& page : registry.pages())
+        registered.append(page.windowName);
+    EXPECT_EQ(registered, listed);
+    EXPECT_EQ(registered.size(), 43);
 }
 
-TEST_F(Menus, APageRegisteredUnderAnItemEnablesItAndOpensFromIt)
+TEST_F(Menus, AreBuiltFromTheTableTheWindowIsGiven)
 {
-    start(PageRegistry({{QStringLiteral("Form3"), QStringLiteral("冷却循环水"), QStringLiteral("cooling_water"),
-                         [](Desktop& desktop) -> CalculatorPage* { return new StandInPage(desktop); }}}));
-    EXPECT_FALSE(item("Wastewater_reuse_rate")->isEnabled());
-    ASSERT_TRUE(item("cooling_water")->isEnabled());
+    start(standInRegistry<pageInfo<StandInPage>>());
+    EXPECT_EQ(shownMenus(*window().menuBar()),
+              QStringList({QStringLiteral("水 | water"), QStringLiteral("  冷却循环水 | cooling_water")}));
     choose("cooling_water");
-    ASSERT_TRUE(page());
-    EXPECT_EQ(page()->objectName(), QStringLiteral("Form3"));
+    EXPECT_TRUE(dynamic_cast<StandInPage*>(page()));
     EXPECT_EQ(QApplication::focusWidget(), box("Text1"));
 }
 

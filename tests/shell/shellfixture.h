@@ -4,6 +4,7 @@
 #include "fakedesktop.h"
 #include "qtprinters.h"
 #include "mdiform1.h"
+#include "menutable.h"
 #include "registry.h"
 
 #include <QAction>
@@ -16,6 +17,20 @@
 #include <memory>
 
 namespace vellacor::test {
+
+// A menu bar of one page item, 水 › 冷却循环水, that opens the given page.
+template <PageInfo (*page)()>
+inline constexpr MenuEntry standInMenus[] = {
+    {0, MenuEntryKind::Menu, u"水", "water"},
+    pageItem(1, u"冷却循环水", "cooling_water", page),
+};
+
+template <PageInfo (*page)()>
+PageRegistry standInRegistry()
+{
+    static_assert(isMenuTree(standInMenus<page>));
+    return PageRegistry(standInMenus<page>);
+}
 
 // The main window as the program starts it, with a recording desktop and a
 // clock the test sets.
@@ -39,7 +54,7 @@ protected:
             ADD_FAILURE() << "no menu item " << control;
         return action;
     }
-    // Chooses a menu item as the user does; a greyed item does nothing.
+    // Chooses a menu item as the user does.
     void choose(const char* control) const
     {
         if (QAction* action = item(control))

@@ -10,6 +10,7 @@
 #include "placeholderbox.h"
 #include "resultlist.h"
 #include "resultrows.h"
+#include "sweeptable.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -107,10 +108,19 @@ void clickOption(OptionButton* option)
 
 } // namespace
 
-PageSweep::PageSweep(const PageInfo& page, Extent extent)
-    : info_(page), allowances_(page.rowAllowances), extent_(extent)
+PageSweep::PageSweep(const PageInfo& page, Extent extent) : PageSweep(page, sweepEntry(page.windowName), extent) {}
+
+PageSweep::PageSweep(const PageInfo& page, SweepEntry declared, Extent extent)
+    : info_(page), declared_(std::move(declared)), extent_(extent)
 {
     open();
+    // A figure for a box the page lacks would leave that box to the trying,
+    // and the sweep would quietly test less.
+    for (const TypicalFigure& figure : declared_.typicalFigures) {
+        if (!harness_->page().findChild<QLineEdit*>(QLatin1StringView(figure.box)))
+            fault(QString::fromLatin1(figure.box), QStringLiteral("load"),
+                  QStringLiteral("a typical figure for a box the page does not have"));
+    }
 }
 
 void PageSweep::open()
@@ -216,7 +226,7 @@ void PageSweep::sweepMode()
     // Figures each box takes on its own where one figure in every box fails
     // a gate of the page (an order of heights, shares of a whole): the page
     // computes, and each box is swept against the others computing.
-    fillWithListingFigures(harness_->page(), info_.typicalFigures);
+    fillWithListingFigures(harness_->page(), declared_.typicalFigures);
     const Figures listing = standing();
     for (auto it = listing.cbegin(); it != listing.cend(); ++it)
         typed_[it.key()] = it.value();
@@ -253,7 +263,7 @@ void PageSweep::check(const QString& stepInMode)
 {
     const QString step = stepInMode + modeName_;
     for (const ResultList* list : std::as_const(resultLists_)) {
-        if (const auto error = rowGrammarError(list->rows(), allowances_))
+        if (const auto error = rowGrammarError(list->rows(), declared_.rowAllowances))
             fault(list->objectName(), step, *error);
     }
     // The typed texts are gathered only for a text that may show a number word.

@@ -5,12 +5,13 @@
 // figures, every list entry, option, check box and button, entries made and
 // chosen in every entry list, and real typing. After each step it checks
 // every text the page shows: no computed inf or nan, every results list in
-// the rows grammar (as far as the page's registry entry allows), and no
-// parent with two chosen options; then the checks a caller adds. A fault is
-// kept with the control and the step that showed it.
+// the rows grammar (as far as the page's entry of the sweep table allows),
+// and no parent with two chosen options; then the checks a caller adds. A
+// fault is kept with the control and the step that showed it.
 
 #include "pageharness.h"
 #include "registry.h"
+#include "sweeptable.h"
 
 #include <QHash>
 #include <QList>
@@ -45,7 +46,9 @@ public:
         Robustness, // every hostile text into every box, every pair of boxes with every pair of extremes
         Shown,      // one text of each kind into every box, no pairs: every state the page shows, more cheaply
     };
+    // With what the sweep table declares of the page, or with the given declarations.
     explicit PageSweep(const PageInfo& page, Extent extent = Extent::Robustness);
+    PageSweep(const PageInfo& page, SweepEntry declared, Extent extent = Extent::Robustness);
 
     PageHarness& harness() { return *harness_; }
     CalculatorPage& page() const { return harness_->page(); }
@@ -108,7 +111,7 @@ private:
     void sweepPairs(const QString& against, const Figures& figures);
 
     PageInfo info_;
-    RowGrammarAllowances allowances_;
+    SweepEntry declared_;
     Extent extent_;
     std::unique_ptr<PageHarness> harness_;
     QString modeName_; // " in " and the steps of the mode the page stands in

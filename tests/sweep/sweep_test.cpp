@@ -1,9 +1,9 @@
 // Every registered page, whatever is typed or chosen: no crash, no computed
 // non-finite number in any text the page shows (its lists, labels, boxes,
 // frame and button captions, and message boxes), and every results list
-// keeps the rows grammar, departing from it only as the page's registry entry
-// allows. One test per page, so that ctest runs the pages side by side and a
-// failure names its page.
+// keeps the rows grammar, departing from it only as the page's entry of the
+// sweep table allows. One test per page, so that ctest runs the pages side by
+// side and a failure names its page.
 
 #include "calculatorpage.h"
 #include "choicelist.h"
@@ -18,6 +18,7 @@
 #include "registeredpages.h"
 #include "resultlist.h"
 #include "resultrows.h"
+#include "sweeptable.h"
 #include "water/reuserate.h"
 
 #include <QAbstractButton>
@@ -154,16 +155,16 @@ private:
     ListBox* List2;
 };
 
-PageInfo fixturePage(const Shown& shown, RowGrammarAllowances allowances = {})
+PageInfo fixturePage(const Shown& shown)
 {
-    return {QStringLiteral("Fixture"), QString(), QString(),
-            [shown](Desktop& desktop) -> CalculatorPage* { return new FixturePage(desktop, shown); }, allowances};
+    return {QStringLiteral("Fixture"), QString(),
+            [shown](Desktop& desktop) -> CalculatorPage* { return new FixturePage(desktop, shown); }};
 }
 
 // The faults one step finds on the fixture page after a text is typed.
-QStringList faultsAfterTyping(const PageInfo& page, const QString& typed)
+QStringList faultsAfterTyping(const PageInfo& page, const QString& typed, RowGrammarAllowances allowances = {})
 {
-    PageSweep sweep(page);
+    PageSweep sweep(page, {.windowName = page.windowName, .rowAllowances = allowances});
     sweep.write(sweep.harness().box(QStringLiteral("Text1")), typed);
     sweep.check(QStringLiteral("typing"));
     return sweep.faults();
@@ -234,13 +235,33 @@ TEST(RobustnessSweepChecks, HoldTheRowsToTheGrammarWithThePagesOwnAllowancesOnly
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QStringList faults = faultsAfterTyping(fixturePage({c.rows}, c.allowances), QStringLiteral("3"));
+        const QStringList faults = faultsAfterTyping(fixturePage({c.rows}), QStringLiteral("3"), c.allowances);
         if (c.fault.isEmpty()) {
             EXPECT_EQ(faults, QStringList());
         } else {
             ASSERT_EQ(faults.size(), 1) << faults.join(u'\n').toStdString();
             EXPECT_TRUE(faults[0].contains(c.fault)) << faults[0].toStdString();
         }
+    }
+}
+
+TEST(RobustnessSweepChecks, FaultATypicalFigureForABoxThePageDoesNotHave)
+{
+    const PageSweep sweep(fixturePage({}),
+                          {.windowName = u"Fixture", .typicalFigures = {{"Text1", u"1"}, {"TextOne", u"1"}}});
+    ASSERT_EQ(sweep.faults().size(), 1) << sweep.faults().join(u'\n').toStdString();
+    EXPECT_TRUE(sweep.faults()[0].startsWith(QStringLiteral("TextOne after load: "))) << sweep.faults()[0].toStdString();
+}
+
+TEST(SweepTable, DeclaresRegisteredPagesOnlyEachOnce)
+{
+    const PageRegistry registry = buildPageRegistry();
+    QSet<QStringView> declared;
+    for (const SweepEntry& entry : sweepTable()) {
+        SCOPED_TRACE(entry.windowName.toString().toStdString());
+        EXPECT_TRUE(registry.byWindowName(entry.windowName)) << "no page has this window name";
+        EXPECT_FALSE(declared.contains(entry.windowName)) << "declared twice";
+        declared.insert(entry.windowName);
     }
 }
 
@@ -410,7 +431,7 @@ TEST(RobustnessSweep, MakesAndChoosesEntriesInEveryEntryList)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const EntryFault fault = c.fault;
-        expectSweepFinds({QStringLiteral("EntryFixture"), QString(), QString(),
+        expectSweepFinds({QStringLiteral("EntryFixture"), QString(),
                           [fault](Desktop& desktop) -> CalculatorPage* { return new EntryFixturePage(desktop, fault); }},
                          c.found);
     }

@@ -16,7 +16,6 @@ class Form13 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form13");
     static inline const QString caption = QStringLiteral("二氧化碳排放量");
-    static inline const QString menuControl = QStringLiteral("Carbon_dioxide_emissions");
 
     explicit Form13(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -10,7 +10,6 @@ class Form15 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form15");
     static inline const QString caption = QStringLiteral("内插法");
-    static inline const QString menuControl = QStringLiteral("Interpolation");
 
     explicit Form15(Desktop& desktop, QWidget* parent = nullptr);
 

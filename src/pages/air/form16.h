@@ -12,7 +12,6 @@ class Form16 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form16");
     static inline const QString caption = QStringLiteral("外推法");
-    static inline const QString menuControl = QStringLiteral("Extrapolation");
 
     explicit Form16(Desktop& desktop, QWidget* parent = nullptr);
 

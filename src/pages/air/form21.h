@@ -12,7 +12,6 @@ class Form21 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form21");
     static inline const QString caption = QStringLiteral("等效排气筒");
-    static inline const QString menuControl = QStringLiteral("Virtual_exhaust_stack");
 
     explicit Form21(Desktop& desktop, QWidget* parent = nullptr);
 

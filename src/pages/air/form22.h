@@ -10,7 +10,6 @@ class Form22 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form22");
     static inline const QString caption = QStringLiteral("排气筒出口直径");
-    static inline const QString menuControl = QStringLiteral("Exhaust_cylinder_outlet_diameter");
 
     explicit Form22(Desktop& desktop, QWidget* parent = nullptr);
 

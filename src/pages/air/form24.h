@@ -11,7 +11,6 @@ class Form24 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form24");
     static inline const QString caption = QStringLiteral("柴油发电机燃油消耗率");
-    static inline const QString menuControl = QStringLiteral("Diesel_generator_fuel_consumption_rate");
 
     explicit Form24(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -13,7 +13,6 @@ class Form25 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form25");
     static inline const QString caption = QStringLiteral("卫生防护距离");
-    static inline const QString menuControl = QStringLiteral("Health_protection_distance");
 
     explicit Form25(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -12,7 +12,6 @@ class Form28 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form28");
     static inline const QString caption = QStringLiteral("水性涂料 VOC 含量");
-    static inline const QString menuControl = QStringLiteral("VOC_content_of_water_based_paints");
 
     explicit Form28(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -15,7 +15,6 @@ class Form29 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form29");
     static inline const QString caption = QStringLiteral("溶剂型涂料 VOC 含量");
-    static inline const QString menuControl = QStringLiteral("VOC_content_of_solvent_based_coatings");
 
     explicit Form29(Desktop& desktop, QWidget* parent = nullptr);
 

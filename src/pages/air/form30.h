@@ -14,8 +14,6 @@ class Form30 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form30");
     static inline const QString caption = QStringLiteral("燃烧废气污染物基准排放浓度折算");
-    static inline const QString menuControl =
-        QStringLiteral("Conversion_of_baseline_emission_concentration_of_combustion_exhaust_gas_pollutants");
 
     explicit Form30(Desktop& desktop, QWidget* parent = nullptr);
 

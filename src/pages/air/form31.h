@@ -14,7 +14,6 @@ class Form31 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form31");
     static inline const QString caption = QStringLiteral("胶粘剂 VOC 含量");
-    static inline const QString menuControl = QStringLiteral("VOC_content_of_adhesives");
 
     explicit Form31(Desktop& desktop, QWidget* parent = nullptr);
 

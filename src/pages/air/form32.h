@@ -11,7 +11,6 @@ class Form32 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form32");
     static inline const QString caption = QStringLiteral("清洗剂 VOC 含量");
-    static inline const QString menuControl = QStringLiteral("VOC_content_of_cleaning_agents");
 
     explicit Form32(Desktop& desktop, QWidget* parent = nullptr);
 

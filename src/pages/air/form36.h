@@ -15,7 +15,6 @@ class Form36 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form36");
     static inline const QString caption = QStringLiteral("臭气强度");
-    static inline const QString menuControl = QStringLiteral("Odor_strength");
 
     explicit Form36(Desktop& desktop, QWidget* parent = nullptr);
 

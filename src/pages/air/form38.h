@@ -16,7 +16,6 @@ class Form38 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form38");
     static inline const QString caption = QStringLiteral("饮食业油烟");
-    static inline const QString menuControl = QStringLiteral("Cooking_fume");
 
     explicit Form38(Desktop& desktop, QWidget* parent = nullptr);
 

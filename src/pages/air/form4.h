@@ -14,7 +14,6 @@ class Form4 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form4");
     static inline const QString caption = QStringLiteral("燃天然气工业锅炉");
-    static inline const QString menuControl = QStringLiteral("natural_gas_boiler");
 
     explicit Form4(Desktop& desktop, QWidget* parent = nullptr);
 

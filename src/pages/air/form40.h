@@ -17,7 +17,6 @@ class Form40 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form40");
     static inline const QString caption = QStringLiteral("蜂窝状活性炭吸附塔");
-    static inline const QString menuControl = QStringLiteral("Honeycomb_activated_carbon_adsorption_tower");
 
     explicit Form40(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -17,7 +17,6 @@ class Form45 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form45");
     static inline const QString caption = QStringLiteral("工业锅炉基准烟气量");
-    static inline const QString menuControl = QStringLiteral("Industrial_boiler_benchmark_gas_volume");
 
     explicit Form45(Desktop& desktop, QWidget* parent = nullptr);
 

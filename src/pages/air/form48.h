@@ -11,7 +11,6 @@ class Form48 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form48");
     static inline const QString caption = QStringLiteral("抛丸室排风量");
-    static inline const QString menuControl = QStringLiteral("Shot_blasting_room_exhaust_volume");
 
     explicit Form48(Desktop& desktop, QWidget* parent = nullptr);
 

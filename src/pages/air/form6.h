@@ -14,7 +14,6 @@ class Form6 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form6");
     static inline const QString caption = QStringLiteral("燃柴油工业锅炉");
-    static inline const QString menuControl = QStringLiteral("diesel_boiler");
 
     explicit Form6(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -17,7 +17,6 @@ class Form14 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form14");
     static inline const QString caption = QStringLiteral("计量单位");
-    static inline const QString menuControl = QStringLiteral("unit_of_measurement");
 
     explicit Form14(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -19,7 +19,6 @@ class Form2 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form2");
     static inline const QString caption = QStringLiteral("经纬度");
-    static inline const QString menuControl = QStringLiteral("latitude_and_longitude");
 
     explicit Form2(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -10,7 +10,6 @@ class Form23 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form23");
     static inline const QString caption = QStringLiteral("工业企业规模");
-    static inline const QString menuControl = QStringLiteral("Industrial_enterprise_scale");
 
     explicit Form23(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -10,7 +10,6 @@ class Form26 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form26");
     static inline const QString caption = QStringLiteral("猪当量");
-    static inline const QString menuControl = QStringLiteral("Pig_equivalent");
 
     explicit Form26(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -15,7 +15,6 @@ class Form7 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form7");
     static inline const QString caption = QStringLiteral("标准煤");
-    static inline const QString menuControl = QStringLiteral("standard_coal");
 
     explicit Form7(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -14,7 +14,6 @@ class Form18 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form18");
     static inline const QString caption = QStringLiteral("点声源几何发散衰减");
-    static inline const QString menuControl = QStringLiteral("Point_source_geometric_divergence_attenuation");
 
     explicit Form18(Desktop& desktop, QWidget* parent = nullptr);
 

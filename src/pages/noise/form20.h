@@ -11,7 +11,6 @@ class Form20 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form20");
     static inline const QString caption = QStringLiteral("线声源几何发散衰减");
-    static inline const QString menuControl = QStringLiteral("Line_source_geometric_divergence_attenuation");
 
     explicit Form20(Desktop& desktop, QWidget* parent = nullptr);
 

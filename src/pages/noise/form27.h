@@ -10,7 +10,6 @@ class Form27 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form27");
     static inline const QString caption = QStringLiteral("面声源几何发散衰减");
-    static inline const QString menuControl = QStringLiteral("Surface_sound_source_geometric_divergence_attenuation");
 
     explicit Form27(Desktop& desktop, QWidget* parent = nullptr);
 

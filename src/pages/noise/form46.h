@@ -16,7 +16,6 @@ class Form46 final : public RoadNoisePage {
 public:
     static inline const QString windowName = QStringLiteral("Form46");
     static inline const QString caption = QStringLiteral("单车行驶辐射噪声级（交通部 2006 年版模型）");
-    static inline const QString menuControl = QStringLiteral("Radiated_noise_level_of_a_single_vehicle");
 
     explicit Form46(Desktop& desktop, QWidget* parent = nullptr);
 

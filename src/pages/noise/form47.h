@@ -15,7 +15,6 @@ class Form47 final : public RoadNoisePage {
 public:
     static inline const QString windowName = QStringLiteral("Form47");
     static inline const QString caption = QStringLiteral("平均辐射声级（交通部 1996 年版模型）");
-    static inline const QString menuControl = QStringLiteral("Average_radiated_sound_level");
 
     explicit Form47(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -13,7 +13,6 @@ class Form5 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form5");
     static inline const QString caption = QStringLiteral("声压级运算");
-    static inline const QString menuControl = QStringLiteral("dB_calculation");
 
     explicit Form5(Desktop& desktop, QWidget* parent = nullptr);
 

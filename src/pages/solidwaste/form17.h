@@ -12,7 +12,6 @@ class Form17 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form17");
     static inline const QString caption = QStringLiteral("活性炭更换情况");
-    static inline const QString menuControl = QStringLiteral("Activated_carbon_replacement");
 
     explicit Form17(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -11,7 +11,6 @@ class Form44 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form44");
     static inline const QString caption = QStringLiteral("脱水污泥体积");
-    static inline const QString menuControl = QStringLiteral("Dewatered_sludge_volume");
 
     explicit Form44(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -11,7 +11,6 @@ class Form8 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form8");
     static inline const QString caption = QStringLiteral("固体废物");
-    static inline const QString menuControl = QStringLiteral("Solid_waste_quantity_converted_to_weight");
 
     explicit Form8(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -13,7 +13,6 @@ namespace vellacor {
 struct UtilizationRateTexts {
     QStringView windowName;
     QStringView caption;
-    QStringView menuControl;
     QStringView frameCaption;
     QStringView usedLabel;
     QStringView generatedLabel;
@@ -26,7 +25,6 @@ struct UtilizationRateTexts {
 inline constexpr UtilizationRateTexts generalSolidWasteTexts = {
     u"Form34",
     u"一般工业固体废物综合利用率",
-    u"Comprehensive_utilization_rate_of_general_industrial_solid_waste",
     u"一般工业固体废物基本情况",
     u"固废综合利用量（t）：",
     u"当年固废产生量（t）：",
@@ -39,7 +37,6 @@ inline constexpr UtilizationRateTexts generalSolidWasteTexts = {
 inline constexpr UtilizationRateTexts hazardousWasteTexts = {
     u"Form35",
     u"工业危险废物综合利用率",
-    u"Comprehensive_utilization_rate_of_industrial_hazardous_waste",
     u"工业危险废物基本情况",
     u"危废综合利用量（t）：",
     u"当年危废产生量（t）：",

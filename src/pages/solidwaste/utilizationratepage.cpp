@@ -1,7 +1,6 @@
 #include "utilizationratepage.h"
 
 #include "pagecontrols.h"
-#include "registry.h"
 #include "utilizationrate.h"
 
 namespace vellacor {
@@ -32,16 +31,6 @@ void UtilizationRatePage::recomputeUtilizationRate()
 {
     List1->showRows(utilizationRateRows(
         texts_, {.used = Text1->text(), .generated = Text2->text(), .pastStock = Text3->text()}));
-}
-
-PageInfo utilizationRatePageInfo(const UtilizationRateTexts& texts)
-{
-    return {.windowName = texts.windowName.toString(),
-            .caption = texts.caption.toString(),
-            .menuControl = texts.menuControl.toString(),
-            .create = [&texts](Desktop& desktop) -> CalculatorPage* {
-                return new UtilizationRatePage(desktop, texts);
-            }};
 }
 
 } // namespace vellacor

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "calculatorpage.h"
+#include "registry.h"
+#include "utilizationrate.h"
 
 namespace vellacor {
-
-struct PageInfo;
-struct UtilizationRateTexts;
 
 // 一般工业固体废物综合利用率 (Form34) and 工业危险废物综合利用率 (Form35): the
 // share of the waste of the year and of the past stock that was put to use.
@@ -34,6 +33,12 @@ private:
 };
 
 // The registry entry of the page with the texts given.
-PageInfo utilizationRatePageInfo(const UtilizationRateTexts& texts);
+template <const UtilizationRateTexts& texts>
+PageInfo utilizationRatePageInfo()
+{
+    return {.windowName = texts.windowName.toString(),
+            .caption = texts.caption.toString(),
+            .create = [](Desktop& desktop) -> CalculatorPage* { return new UtilizationRatePage(desktop, texts); }};
+}
 
 } // namespace vellacor

@@ -14,7 +14,6 @@ class Form10 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form10");
     static inline const QString caption = QStringLiteral("暴雨强度总公式");
-    static inline const QString menuControl = QStringLiteral("Total_formula_for_storm_intensity");
 
     explicit Form10(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -11,7 +11,6 @@ class Form11 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form11");
     static inline const QString caption = QStringLiteral("初期雨水");
-    static inline const QString menuControl = QStringLiteral("early_rain");
 
     explicit Form11(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -14,7 +14,6 @@ class Form12 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form12");
     static inline const QString caption = QStringLiteral("重现期区间暴雨强度公式");
-    static inline const QString menuControl = QStringLiteral("Return_Period_Interval_Rainstorm_Intensity_Formula");
 
     explicit Form12(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -11,7 +11,6 @@ class Form19 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form19");
     static inline const QString caption = QStringLiteral("生活用水量折污系数");
-    static inline const QString menuControl = QStringLiteral("Domestic_sewage_conversion_factor");
 
     explicit Form19(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -11,7 +11,6 @@ class Form3 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form3");
     static inline const QString caption = QStringLiteral("冷却循环水");
-    static inline const QString menuControl = QStringLiteral("cooling_water");
 
     explicit Form3(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -10,7 +10,6 @@ class Form33 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form33");
     static inline const QString caption = QStringLiteral("废水回用率");
-    static inline const QString menuControl = QStringLiteral("Wastewater_reuse_rate");
 
     explicit Form33(Desktop& desktop, QWidget* parent = nullptr);
 

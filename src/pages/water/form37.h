@@ -11,7 +11,6 @@ class Form37 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form37");
     static inline const QString caption = QStringLiteral("广州市水系编码查询");
-    static inline const QString menuControl = QStringLiteral("Guangzhou_drainage_system_code_query");
 
     explicit Form37(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -12,7 +12,6 @@ class Form43 final : public CalculatorPage {
 public:
     static inline const QString windowName = QStringLiteral("Form43");
     static inline const QString caption = QStringLiteral("水质指数");
-    static inline const QString menuControl = QStringLiteral("Water_Quality_Index");
 
     explicit Form43(Desktop& desktop, QWidget* parent = nullptr);
 

@@ -7,10 +7,10 @@
 #include "placeholderbox.h"
 #include "qtprinters.h"
 #include "roadnoisepagechecks.h"
-#include "registry.h"
 #include "resultlist.h"
 #include "resultrows.h"
 #include "singlevehicleinputs.h"
+#include "sweeptable.h"
 #include "systemcolour.h"
 #include "tabletexts.h"
 #include "warningrows.h"
@@ -372,9 +372,7 @@ TEST(Form46, MendsHoldForEveryBinding)
 
 TEST(Form46, RowsKeepTheGrammarEveryPageKeeps)
 {
-    const PageRegistry registry = buildPageRegistry();
-    const PageInfo* info = registry.byWindowName(page);
-    ASSERT_TRUE(info);
+    const RowGrammarAllowances allowances = sweepEntry(page).rowAllowances;
     SingleVehicleNoiseInput jammed = threeClassExample();
     jammed.mix.relativeVolume = QStringLiteral("1300000");
     SingleVehicleNoiseInput noChoice = threeClassExample();
@@ -385,7 +383,7 @@ TEST(Form46, RowsKeepTheGrammarEveryPageKeeps)
     for (const SingleVehicleNoiseInput& in : {threeClassExample(), jammed, noChoice, sum}) {
         const QStringList rows = singleVehicleNoiseRows(in, true).rows();
         ASSERT_FALSE(rows.isEmpty());
-        EXPECT_EQ(rowGrammarError(rows, info->rowAllowances), std::nullopt) << rows.join(u'|').toStdString();
+        EXPECT_EQ(rowGrammarError(rows, allowances), std::nullopt) << rows.join(u'|').toStdString();
     }
 }
 

@@ -6,9 +6,9 @@
 #include "placeholderbox.h"
 #include "qtprinters.h"
 #include "roadnoisepagechecks.h"
-#include "registry.h"
 #include "resultrows.h"
 #include "resultlist.h"
+#include "sweeptable.h"
 #include "systemcolour.h"
 #include "trafficmixinputs.h"
 
@@ -231,16 +231,14 @@ TEST(Form47, RowsKeepTheGrammarWithTheAllowanceThePageDeclares)
 {
     // The sweep's figures never make the shares add to 100, so the range
     // warning, whose first line ends in "：", is looked at here.
-    const PageRegistry registry = buildPageRegistry();
-    const PageInfo* info = registry.byWindowName(page);
-    ASSERT_TRUE(info);
+    const RowGrammarAllowances allowances = sweepEntry(page).rowAllowances;
     TrafficMix fewVehicles = workedTrafficMix();
     fewVehicles.relativeVolume = QStringLiteral("100");
     for (const TrafficMix& mix : {workedTrafficMix(), fewVehicles}) {
         for (RadiatedLevelRecompute r : {RadiatedLevelRecompute::Reference, RadiatedLevelRecompute::LargeAndTrailer}) {
             const QStringList rows = averageRadiatedLevelRows(mix, r).rows();
             ASSERT_FALSE(rows.isEmpty());
-            EXPECT_EQ(rowGrammarError(rows, info->rowAllowances), std::nullopt) << rows.join(u'|').toStdString();
+            EXPECT_EQ(rowGrammarError(rows, allowances), std::nullopt) << rows.join(u'|').toStdString();
         }
     }
     EXPECT_TRUE(rowGrammarError(averageRadiatedLevelRows(fewVehicles, RadiatedLevelRecompute::Reference).rows()));

@@ -2,6 +2,8 @@
 // against a second copy of them, tests/data/utilizationratetexts.tsv, typed
 // apart from the program's (its first line says what it holds).
 
+#include "menutable.h"
+#include "registry.h"
 #include "solidwaste/utilizationrate.h"
 #include "tablecells.h"
 
@@ -17,7 +19,8 @@ using namespace vellacor::test;
 namespace utilizationrate_table_test {
 namespace {
 
-// The field of the two pages' texts that each row of the table names.
+// The field of the two pages' texts that each row of the table names; none
+// for the menu command, which the menu table holds.
 struct TextRow {
     QStringView row;
     QStringView UtilizationRateTexts::*field;
@@ -25,7 +28,7 @@ struct TextRow {
 
 const TextRow textRows[] = {
     {u"page caption", &UtilizationRateTexts::caption},
-    {u"menu command", &UtilizationRateTexts::menuControl},
+    {u"menu command", nullptr},
     {u"`Frame1` caption", &UtilizationRateTexts::frameCaption},
     {u"`Label1` (caption of U)", &UtilizationRateTexts::usedLabel},
     {u"`Label2` (caption of G)", &UtilizationRateTexts::generatedLabel},
@@ -34,6 +37,15 @@ const TextRow textRows[] = {
     {u"echo caption of G", &UtilizationRateTexts::generatedEcho},
     {u"result caption", &UtilizationRateTexts::resultCaption},
 };
+
+const MenuEntry* menuItemOpening(QStringView windowName)
+{
+    for (const MenuEntry& entry : menuTable()) {
+        if (entry.kind == MenuEntryKind::Page && entry.page().windowName == windowName)
+            return &entry;
+    }
+    return nullptr;
+}
 
 TEST(UtilizationRateTable, BothPagesHoldTheTextsTheTableGives)
 {
@@ -50,10 +62,16 @@ TEST(UtilizationRateTable, BothPagesHoldTheTextsTheTableGives)
                                 page == 0 ? generalSolidWasteTexts : hazardousWasteTexts;
                             const TableRow pageRow = row.part(texts.windowName);
                             const QString& cell = cells[page + 1];
-                            if (named->field == &UtilizationRateTexts::menuControl) {
-                                // `control` "caption": the menu shows the page's caption.
-                                pageRow.expectText("menu control", texts.menuControl, cell.section(u'`', 1, 1));
-                                pageRow.expectText("menu caption", texts.caption, quotedText(cell));
+                            if (!named->field) {
+                                // `control` "caption": the item that opens the page.
+                                const MenuEntry* item = menuItemOpening(texts.windowName);
+                                if (!item) {
+                                    pageRow.fail("no menu item opens the page");
+                                    continue;
+                                }
+                                pageRow.expectText("menu control", QString::fromLatin1(item->control),
+                                                   cell.section(u'`', 1, 1));
+                                pageRow.expectText("menu caption", item->caption, quotedText(cell));
                             } else {
                                 pageRow.expectText("text", texts.*named->field, quotedText(cell));
                             }

@@ -1,8 +1,8 @@
 #include "notespanel.h"
 #include "pageharness.h"
 #include "qtprinters.h"
-#include "registry.h"
 #include "resultlist.h"
+#include "sweeptable.h"
 #include "water/waterbodycodes.h"
 
 #include <QApplication>
@@ -322,9 +322,7 @@ TEST(WaterBodyRows, ClearTheListForAnEmptyCodeAndLeaveItForAnotherKindLetter)
 
 TEST(WaterBodyRows, KeepTheirShapeWhateverFollowsTheKindLetter)
 {
-    const PageRegistry registry = buildPageRegistry();
-    const PageInfo* page = registry.byWindowName(QStringLiteral("Form37"));
-    ASSERT_TRUE(page);
+    const RowGrammarAllowances allowances = sweepEntry(u"Form37").rowAllowances;
     const QString tails[] = {QString(), QStringLiteral(" "), QStringLiteral("HD"), QStringLiteral("HB0"),
                              QStringLiteral("HD0A"), QStringLiteral("hd02a"), QStringLiteral("HD01\n05"),
                              QStringLiteral("\r\n"), QString(QChar(0)), QStringLiteral("😀"), QString(QChar(0xD83D)),
@@ -336,7 +334,7 @@ TEST(WaterBodyRows, KeepTheirShapeWhateverFollowsTheKindLetter)
             SCOPED_TRACE(typed.left(30).toStdString());
             const QStringList rows = rowsFor(typed);
             ASSERT_GE(rows.size(), 7);
-            EXPECT_FALSE(rowGrammarError(rows, page->rowAllowances));
+            EXPECT_FALSE(rowGrammarError(rows, allowances));
             EXPECT_LE(rows[1].size(), QStringLiteral("编码：").size() + 15);
             EXPECT_FALSE(rows[1].back().isHighSurrogate());
         }

@@ -1,8 +1,0 @@
-#pragma once
-
-#include <vector>
-
-namespace vellacor {
-struct PageInfo;
-void registerNoisePages(std::vector<PageInfo>& pages);
-} // namespace vellacor

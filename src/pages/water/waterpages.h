@@ -1,8 +1,0 @@
-#pragma once
-
-#include <vector>
-
-namespace vellacor {
-struct PageInfo;
-void registerWaterPages(std::vector<PageInfo>& pages);
-} // namespace vellacor
