@@ -86,9 +86,10 @@ bool laidOutSoOn(const QWidget& page, const QWidget& control, const QWidget* inp
 
 QString describe(const QWidget& w) { return w.objectName().isEmpty() ? QString::fromLatin1(w.metaObject()->className()) : w.objectName(); }
 
-// The checks of what the user sees, step after step. A control whose texts,
-// place and covering siblings are as they were at the last step is not
-// looked at again.
+// The checks of what the user sees, step after step. A control whose texts
+// are as they were at the last step is not looked at again for their ink,
+// nor one whose text, place, caret and neighbours are as they were at any
+// earlier step for their places.
 class DesktopTextChecks {
 public:
     explicit DesktopTextChecks(Fault fault) : fault_(std::move(fault)) {}
@@ -157,9 +158,10 @@ public:
                         place.inputs.append(input);
                 }
             }
-            if (placed_.value(control) == place)
+            QSet<Place>& seen = placed_[control];
+            if (seen.contains(place))
                 continue;
-            placed_.insert(control, place);
+            seen.insert(place);
             checkPlace(root, *control, place);
         }
     }
@@ -174,6 +176,16 @@ private:
         int caret = 0;        // a box's
         bool typed = false;   // whether a box shows the text last typed into it
         bool operator==(const Place&) const = default;
+        friend size_t qHash(const Place& place, size_t seed = 0)
+        {
+            auto ofRect = [](const QRect& r, size_t seed) { return qHashMulti(seed, r.x(), r.y(), r.width(), r.height()); };
+            seed = ofRect(place.geometry, qHashMulti(seed, place.caption, place.caret, place.typed));
+            for (const auto* controls : {&place.above, &place.inputs}) {
+                for (const auto& [w, geometry] : *controls)
+                    seed = ofRect(geometry, qHashMulti(seed, w));
+            }
+            return seed;
+        }
     };
 
     static QRect onPage(const QWidget& root, const QWidget& control)
@@ -308,7 +320,7 @@ private:
     QList<const QWidget*> inputs_;
     QList<const QWidget*> placedControls_;
     QHash<const QWidget*, QStringList> inked_;
-    QHash<const QWidget*, Place> placed_;
+    QHash<const QWidget*, QSet<Place>> placed_;
 };
 
 class EveryPageOnTheDesktop : public testing::TestWithParam<QString> {};
