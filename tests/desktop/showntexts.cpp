@@ -6,6 +6,7 @@
 #include "formulalabel.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,6 +26,8 @@
 #include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -133,6 +136,74 @@ QList<PlacedCharacter> placed(const QWidget& control, const QFont& font, const Q
 {
     const LaidOut laidOut = layOut(control, font, text, area, flags);
     return placedInLayout(control, font, *laidOut.layout, laidOut.offset);
+}
+
+// QLineEdit starts its text this far into its text field, and scrolls the
+// text once it passes the same distance from the far side.
+constexpr int boxTextMargin = 2;
+
+// The part of a box its text is drawn in (clipped to): the contents its
+// style leaves inside the frame, less the box's text margins.
+QRect boxTextField(const QLineEdit& box)
+{
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.rect = box.rect();
+    option.lineWidth = box.hasFrame() ? box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box) : 0;
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    return box.style()->subElementRect(QStyle::SE_LineEditContents, &option, &box).marginsRemoved(box.textMargins());
+}
+
+// The part of a pick-only drop-down its chosen entry is drawn in, beside the arrow.
+QRect dropDownField(const QComboBox& list)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&list);
+    option.editable = list.isEditable();
+    option.frame = list.hasFrame();
+    option.currentText = list.currentText();
+    option.subControls = QStyle::SC_All;
+    return list.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &list);
+}
+
+// A box's text on one line, as the box lays it out.
+struct BoxLine {
+    std::unique_ptr<QTextLayout> layout;
+    QTextLine line;
+    int width; // of the text field less the box's own margins
+};
+
+BoxLine boxLine(const QLineEdit& box)
+{
+    BoxLine out{std::make_unique<QTextLayout>(box.displayText(), box.font(), const_cast<QLineEdit*>(&box)), {},
+                boxTextField(box).width() - 2 * boxTextMargin};
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    out.layout->setTextOption(option);
+    out.layout->beginLayout();
+    out.line = out.layout->createLine();
+    out.layout->endLayout();
+    return out;
+}
+
+// A left-aligned box (as every page's is) draws its text from the left of
+// its field until the caret would pass the far side, then scrolls it just
+// enough to show the caret; upright, the font's line is centred in the field.
+QList<PlacedCharacter> placedInBox(const QLineEdit& box)
+{
+    const BoxLine shown = boxLine(box);
+    if (!shown.line.isValid())
+        return {};
+    const QRect field = boxTextField(box);
+    const QFontMetrics metrics(box.font(), &box);
+    const int caret = qRound(shown.line.cursorToX(box.cursorPosition()));
+    const int scroll = caret >= shown.width ? caret - shown.width + 1 : 0;
+    const int lineHeight = std::max(metrics.boundingRect(box.displayText()).height(), metrics.height());
+    const int top = field.top() + (field.height() - lineHeight + 1) / 2;
+    const QPointF offset(field.left() + boxTextMargin - scroll, top + metrics.ascent() - shown.line.ascent());
+    return placedInLayout(box, box.font(), *shown.layout, offset);
 }
 
 } // namespace
@@ -256,6 +327,21 @@ QList<PlacedCharacter> placedCharacters(const QWidget& control)
         }
         return placed(*label, label->font(), label->text(), area, int(align) | (label->wordWrap() ? Qt::TextWordWrap : 0));
     }
+    if (const auto* frame = qobject_cast<const Frame*>(&control)) {
+        // Its caption stands on the top edge, a little in from the left (Frame::paintEvent).
+        const QFontMetrics metrics(frame->captionFont());
+        const QRect caption(8, 0, metrics.horizontalAdvance(frame->title()), metrics.height());
+        return placed(*frame, frame->captionFont(), frame->title(), caption, Qt::AlignLeft | Qt::AlignVCenter);
+    }
+    if (const auto* box = qobject_cast<const QLineEdit*>(&control))
+        return placedInBox(*box);
+    if (const auto* list = qobject_cast<const QComboBox*>(&control)) {
+        if (list->isEditable() || list->currentText().isEmpty())
+            return {};
+        // The style draws the entry a pixel in from either side of its field.
+        return placed(*list, list->font(), list->currentText(), QRectF(dropDownField(*list)).adjusted(1, 0, -1, 0),
+                      Qt::AlignLeft | Qt::AlignVCenter);
+    }
     const bool radio = qobject_cast<const QRadioButton*>(&control);
     if (!radio && !qobject_cast<const QCheckBox*>(&control))
         return {};
@@ -266,6 +352,35 @@ QList<PlacedCharacter> placedCharacters(const QWidget& control)
     const QRect contents = button.style()->subElementRect(
         radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &option, &button);
     return placed(button, button.font(), button.text(), contents, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+QRectF textArea(const QWidget& control)
+{
+    if (const auto* box = qobject_cast<const QLineEdit*>(&control))
+        return boxTextField(*box).translated(box->pos());
+    if (const auto* list = qobject_cast<const QComboBox*>(&control); list && !list->isEditable())
+        return dropDownField(*list).translated(list->pos());
+    return control.geometry();
+}
+
+bool overflows(const QLineEdit& box)
+{
+    const BoxLine shown = boxLine(box);
+    return shown.line.isValid() && shown.line.naturalTextWidth() >= shown.width;
+}
+
+QList<const QWidget*> inputControls(const QWidget& root)
+{
+    QList<const QWidget*> inputs;
+    for (const QWidget* w : root.findChildren<QWidget*>()) {
+        // A drop-down's pop-up list is a window of its own; an editable drop-down's box is the drop-down's.
+        if (w->window() != root.window() || qobject_cast<const QComboBox*>(w->parent()))
+            continue;
+        if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+            qobject_cast<const QAbstractItemView*>(w))
+            inputs.append(w);
+    }
+    return inputs;
 }
 
 QList<const QWidget*> coveringSiblings(const QWidget& control)

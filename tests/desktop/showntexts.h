@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+class QLineEdit;
 class QWidget;
 
 namespace vellacor::test {
@@ -40,16 +41,32 @@ QString withoutTyped(QString text, const QStringList& typed);
 // glyph leaves no ink. Blanks and line breaks are not looked at.
 QString inklessCharacters(const QFont& font, const QString& text);
 
-// A character of a label's or an option's caption where it is drawn: its
-// ink, in the coordinates of the control's parent.
+// A character of a caption, a box's text or a drop-down's chosen entry where
+// it is drawn: its ink, in the coordinates of the control's parent.
 struct PlacedCharacter {
     QChar character;
     QRectF ink;
 };
 
-// The non-blank characters of a plain-text label, a check box or an option
-// button, where the control draws them; none for another control.
+// The non-blank characters of a plain-text label, a frame's caption, a check
+// box, an option button, a box or a drop-down's chosen entry, where the
+// control draws them; none for another control. A box's text stands where the
+// box scrolls it to keep the caret in view, as a box scrolls a text it shows
+// afresh (an earlier scroll of a text since gone is not known).
 QList<PlacedCharacter> placedCharacters(const QWidget& control);
+
+// Where a control draws its text, in the coordinates of its parent: past it
+// the text is cut. A box's text field, a drop-down's entry field, the whole
+// of any other control.
+QRectF textArea(const QWidget& control);
+
+// Whether a box's text is too wide for its text field, so that the box shows
+// only the part of it around the caret.
+bool overflows(const QLineEdit& box);
+
+// The controls below the root that the user types into or picks from, visible
+// or not: boxes, lists and drop-down lists (not the list a drop-down pops up).
+QList<const QWidget*> inputControls(const QWidget& root);
 
 // The controls that lie above the given one among its siblings and paint
 // their own ground (boxes, lists, buttons, pictures), so hiding what lies
