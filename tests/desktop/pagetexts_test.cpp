@@ -194,11 +194,17 @@ private:
     }
 
     // The controls of the page, found again when the page is opened afresh.
+    // A page may make a control after it opens (Form14 makes each overlay
+    // list the first time it has a line to show): the controls are listed
+    // again whenever the page holds another count of widgets.
     void look(const QWidget& root)
     {
-        if (&root == root_)
+        const qsizetype widgets = root.findChildren<QWidget*>().size();
+        if (&root == root_ && widgets == widgets_)
             return;
+        const bool opened = &root != root_;
         root_ = &root;
+        widgets_ = widgets;
         controls_ = textControls(root);
         inputs_ = inputControls(root);
         placedControls_.clear();
@@ -208,8 +214,10 @@ private:
                 qobject_cast<const QLineEdit*>(control) || qobject_cast<const QComboBox*>(control))
                 placedControls_.append(control);
         }
-        inked_.clear();
-        placed_.clear();
+        if (opened) {
+            inked_.clear();
+            placed_.clear();
+        }
     }
 
     // Whether a covering control hides that part of its parent: a picture
@@ -316,6 +324,7 @@ private:
 
     Fault fault_;
     const QWidget* root_ = nullptr;
+    qsizetype widgets_ = 0;
     QList<const QWidget*> controls_;
     QList<const QWidget*> inputs_;
     QList<const QWidget*> placedControls_;
