@@ -5,6 +5,7 @@
 #include "tabletexts.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vellacor {
 
@@ -44,9 +45,11 @@ double carbonContentPerUnit(CarbonContentFormula formula, double heatValue, doub
         return (c * h) * gJPerTce / kcalPerTceByVolume;
     case CarbonContentFormula::KJPerKg:
         return (c * h) / 1000000;
-    default: // CarbonContentFormula::KJPerNm3
+    case CarbonContentFormula::KJPerNm3:
         return (h * 10000) * c / 1000000000;
     }
+    // Not reached: every formula returns above.
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 DerivedCarbonContent deriveCarbonContent(const HeatValueInput& input)

@@ -4,6 +4,7 @@
 #include "tabletexts.h"
 
 #include <cmath>
+#include <limits>
 
 namespace vellacor {
 
@@ -49,9 +50,11 @@ double standardCoalTce(StandardCoalFormula formula, double amount, double heatVa
         return h * q / kJ;
     case StandardCoalFormula::KcalPerKgce:
         return q / h / kgcePerTce;
-    default: // StandardCoalFormula::KcalPerGJ
+    case StandardCoalFormula::KcalPerGJ:
         return h * q / kcal / kgcePerTce;
     }
+    // Not reached: every formula returns above.
+    return std::numeric_limits<double>::quiet_NaN();
 }
 
 ResultRows standardCoalRows(const StandardCoalInput& input)
