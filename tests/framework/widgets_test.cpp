@@ -2,6 +2,7 @@
 #include "choicelist.h"
 #include "fakedesktop.h"
 #include "frame.h"
+#include "hungtest.h"
 #include "lineshape.h"
 #include "notespanel.h"
 #include "optionbutton.h"
@@ -40,7 +41,7 @@ protected:
         window.resize(400, 300);
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, test::hungTestDeadline));
     }
     // Controls added after the window is shown stay hidden until shown themselves.
     template <class W>
