@@ -12,7 +12,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -101,7 +100,9 @@ TEST(RealWindow, TheProgramShowsItsMainWindowUnderItsCaption)
                    deadline);
         if (info.contains(QStringLiteral("Map State: IsViewable")))
             break;
-        QThread::msleep(100);
+        // A pause that sees the program end, which its state alone would not
+        // show without an event loop.
+        program.waitForFinished(100);
     }
     ASSERT_TRUE(info.contains(QStringLiteral("Map State: IsViewable"))) << info.toStdString();
     const QString id = QRegularExpression(QStringLiteral("Window id: (0x[0-9a-f]+)")).match(info).captured(1);
@@ -113,7 +114,7 @@ TEST(RealWindow, TheProgramShowsItsMainWindowUnderItsCaption)
     const QString dump = dir.filePath(QStringLiteral("window.xwd"));
     std::optional<Screenshot> shot;
     while (!deadline.hasExpired() && program.state() == QProcess::Running) {
-        QThread::msleep(100);
+        program.waitForFinished(100);
         run(QStringLiteral("xwd"),
             {QStringLiteral("-display"), display.name(), QStringLiteral("-id"), id, QStringLiteral("-silent"),
              QStringLiteral("-out"), dump},

@@ -48,10 +48,14 @@ VirtualDisplay::VirtualDisplay()
     int fds[2];
     if (pipe(fds) != 0)
         return;
+    // Without -noreset the server starts afresh whenever its last client
+    // leaves, and drops a client that connects meanwhile: a test's xwininfo
+    // done before the program it watches has connected would cost the
+    // program its connection.
     server_.setProgram(QStringLiteral("Xvfb"));
     server_.setArguments({QStringLiteral("-displayfd"), QString::number(fds[1]), QStringLiteral("-screen"),
-                          QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                          QStringLiteral("tcp")});
+                          QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-noreset"),
+                          QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     server_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     endWithTest(server_);
     // A loaded machine may take many seconds to start the server and to
