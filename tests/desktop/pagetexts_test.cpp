@@ -10,6 +10,7 @@
 #include "fakedesktop.h"
 #include "fonts.h"
 #include "form1.h"
+#include "hungtest.h"
 #include "frame.h"
 #include "listbox.h"
 #include "mdiform1.h"
@@ -481,7 +482,7 @@ TEST(DesktopTexts, TheMenusTheStatusBarAndTheAboutPageDrawEveryCharacterWithInk)
     FakeDesktop desktop;
     MDIForm1 window(desktop, buildPageRegistry());
     window.start();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, hungTestDeadline));
     QStringList faults;
     const Fault fault = [&faults](const QWidget& where, const QString& what) {
         faults.append(describe(where) + u' ' + what);

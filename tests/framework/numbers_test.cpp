@@ -52,6 +52,9 @@ const ReadCase readCases[] = {
     {u".", false, 0},
     {u"1e", false, 1},
     {u"1e+", false, 1},
+    // Digit groups stand before the point only: an exponent ends at its first ",".
+    {u"1,0e1", true, 100},
+    {u"1e1,0", false, 10},
     {u"录入框", false, 0},
     {u"\t12\n", false, 12},
     {u"１２", false, 0},

@@ -2,6 +2,7 @@
 #include "choicelist.h"
 #include "fakedesktop.h"
 #include "frame.h"
+#include "hungtest.h"
 #include "lineshape.h"
 #include "notespanel.h"
 #include "optionbutton.h"
@@ -23,6 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 using namespace vellacor;
 
 // Named after the file, so that its local names stay apart in a unity batch.
@@ -37,7 +41,7 @@ protected:
         window.resize(400, 300);
         window.show();
         window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window, test::hungTestDeadline));
     }
     // Controls added after the window is shown stay hidden until shown themselves.
     template <class W>
@@ -315,6 +319,14 @@ TEST_F(WidgetTest, AResultListDrawsItsRowsAsAPlainListDoes)
     same("drawn again");
 }
 
+// The layouts and paints the widgets have pending, all of them: each round
+// runs what the one before posted (a list's layout on its zero timer, then the paint).
+void settle()
+{
+    for (int round = 0; round < 10; ++round)
+        QCoreApplication::processEvents();
+}
+
 // Notes the regions a widget paints.
 class PaintRecorder final : public QObject {
 public:
@@ -335,12 +347,6 @@ protected:
 // layout (a wider widest row) has every row laid out and drawn again.
 TEST_F(WidgetTest, AResultListDrawsAgainOnlyTheRowsThatChanged)
 {
-    // The layouts and paints the list has pending, all of them: each round
-    // runs what the one before posted (the layout's zero timer, then the paint).
-    auto settle = [] {
-        for (int round = 0; round < 10; ++round)
-            QCoreApplication::processEvents();
-    };
     auto* list = add(new ResultList(&window));
     list->setGeometry(0, 0, 300, 200);
     // A list written afresh each time, for the looks of one.
@@ -391,6 +397,45 @@ TEST_F(WidgetTest, AResultListDrawsAgainOnlyTheRowsThatChanged)
         EXPECT_EQ(list->viewport()->grab().toImage(), fresh->viewport()->grab().toImage()) << "scrolled to the end";
         list->horizontalScrollBar()->setValue(0);
         settle();
+    }
+}
+
+// The rows laid out in one font are not drawn in another: after the list's
+// font changes, by itself or through a style sheet, the list looks as one
+// made with the new font and written with the same rows.
+TEST_F(WidgetTest, AResultListLaysItsRowsOutAgainInANewFont)
+{
+    const QStringList rows = {QStringLiteral("〔核算结果〕"), QStringLiteral("废水回用率：12.50 % 。"), QString(),
+                              QStringLiteral("〔警告〕"), QStringLiteral("请核实参数后重新输入。")};
+    struct Case {
+        const char* change;
+        std::function<void(QWidget&)> apply;
+    };
+    const Case cases[] = {
+        {"a font twice the size",
+         [](QWidget& list) {
+             QFont font = list.font();
+             font.setPointSizeF(font.pointSizeF() * 2);
+             list.setFont(font);
+         }},
+        {"a style sheet with a larger font",
+         [](QWidget& list) { list.setStyleSheet(QStringLiteral("QListView { font-size: 24px; }")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::unique_ptr<ResultList> list(add(new ResultList(&window)));
+        list->setGeometry(0, 0, 300, 200);
+        list->showRows(rows);
+        settle();
+        (void)list->viewport()->grab(); // drawn, so that every row's text is laid out
+        c.apply(*list);
+        const std::unique_ptr<ResultList> fresh(add(new ResultList(&window)));
+        fresh->setGeometry(0, 0, 300, 200);
+        c.apply(*fresh);
+        fresh->showRows(rows);
+        settle();
+        EXPECT_EQ(list->visualItemRect(list->item(1)), fresh->visualItemRect(fresh->item(1)));
+        EXPECT_EQ(list->viewport()->grab().toImage(), fresh->viewport()->grab().toImage());
     }
 }
 

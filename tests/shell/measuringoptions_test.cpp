@@ -1,6 +1,7 @@
 // The options through which the benchmarks time the built program: the lines
 // it writes, and nothing without them.
 
+#include "hungtest.h"
 #include "registry.h"
 
 #include <QDeadlineTimer>
@@ -13,24 +14,35 @@
 namespace measuringoptions_test {
 namespace {
 
-// Runs the program offscreen until it has written `lines` lines or the time is up, then ends it.
-QStringList outputLines(const QStringList& arguments, int lines, int milliseconds = 20000)
+using vellacor::test::hungTestDeadline;
+using vellacor::test::millisecondsLeft;
+
+// Runs the program offscreen, then ends it, and gives back the lines it wrote:
+// all of them up to one that begins with `last`, the last line the options
+// write, or, with no `last`, all it wrote in `quiet` milliseconds once running.
+QStringList programLines(const QStringList& arguments, const QString& last, int quiet = 0)
 {
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     program.setProcessEnvironment(environment);
+    const QDeadlineTimer deadline(hungTestDeadline);
     program.start(QStringLiteral(VELLACOR_PROGRAM), arguments);
-    if (!program.waitForStarted(5000))
+    if (!program.waitForStarted(millisecondsLeft(deadline)))
         return {QStringLiteral("did not start")};
+    const QDeadlineTimer end = last.isEmpty() ? QDeadlineTimer(quiet) : deadline;
     QByteArray output;
-    const QDeadlineTimer deadline(milliseconds);
-    while (output.count('\n') < lines && !deadline.hasExpired() && program.state() == QProcess::Running) {
-        program.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
+    auto lastWritten = [&] {
+        const qsizetype lineEnd = output.lastIndexOf('\n');
+        return lineEnd < 0 ? QByteArray() : output.left(lineEnd).split('\n').last();
+    };
+    while ((last.isEmpty() || !lastWritten().startsWith(last.toUtf8())) && !end.hasExpired() &&
+           program.state() == QProcess::Running) {
+        program.waitForReadyRead(millisecondsLeft(end));
         output += program.readAllStandardOutput();
     }
     program.kill();
-    program.waitForFinished(5000);
+    program.waitForFinished(millisecondsLeft(deadline));
     output += program.readAllStandardOutput();
     return QString::fromUtf8(output).split(u'\n', Qt::SkipEmptyParts);
 }
@@ -39,7 +51,8 @@ qint64 clockReading(const QString& line) { return line.section(u' ', -1).toLongL
 
 TEST(MeasuringOptions, ReportTheAboutPageShownThenEveryPageOpened)
 {
-    const QStringList lines = outputLines({QStringLiteral("--report-shown"), QStringLiteral("--open-every-page")}, 2);
+    const QStringList lines =
+        programLines({QStringLiteral("--report-shown"), QStringLiteral("--open-every-page")}, QStringLiteral("opened "));
     ASSERT_EQ(lines.size(), 2) << lines.join(u'|').toStdString();
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("shown "))) << lines[0].toStdString();
     const qsizetype pages = vellacor::buildPageRegistry().pages().size();
@@ -50,8 +63,15 @@ TEST(MeasuringOptions, ReportTheAboutPageShownThenEveryPageOpened)
 
 TEST(MeasuringOptions, WithoutThemTheProgramWritesNothing)
 {
-    EXPECT_EQ(outputLines({}, 1, 2000), QStringList());
-    EXPECT_EQ(outputLines({QStringLiteral("--open-every-page")}, 1).size(), 1) << "the opened line alone";
+    // No line comes to wait for. What the program might write comes once its
+    // About page is on screen, well within the wait on an idle machine; a
+    // loaded one only delays it, so the short wait cannot fail a program that
+    // writes nothing.
+    EXPECT_EQ(programLines({}, QString(), 2000), QStringList());
+    // The one option alone: its line, the program's last, and no line before it.
+    const QStringList opened = programLines({QStringLiteral("--open-every-page")}, QStringLiteral("opened "));
+    ASSERT_EQ(opened.size(), 1) << opened.join(u'|').toStdString();
+    EXPECT_TRUE(opened[0].startsWith(QStringLiteral("opened "))) << opened[0].toStdString();
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "calculatorpage.h"
 #include "fakedesktop.h"
+#include "hungtest.h"
 #include "qtprinters.h"
 #include "mdiform1.h"
 #include "menutable.h"
@@ -41,7 +42,7 @@ protected:
         window_ = std::make_unique<MDIForm1>(desktop, std::move(pages), [this] { return now; });
         window_->start();
         window_->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window_.get(), hungTestDeadline));
     }
 
     MDIForm1& window() const { return *window_; }

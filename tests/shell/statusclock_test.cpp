@@ -1,3 +1,4 @@
+#include "hungtest.h"
 #include "mdiform1.h"
 #include "shellfixture.h"
 #include "statusclock.h"
@@ -8,6 +9,7 @@
 #include <QTimer>
 
 using namespace vellacor;
+using vellacor::test::hungTestDeadline;
 using vellacor::test::ShellTest;
 
 // Named after the file, so that its local names stay apart in a unity batch.
@@ -118,7 +120,7 @@ TEST_F(StatusBar, ClockTicksJustAfterEachSecondBeginsAndReAligns)
     // The clock moves on; the next real tick shows it and sets a whole second.
     now = QDateTime(QDate(2026, 1, 6), QTime(0, 0, 0, 3));
     QSignalSpy ticks(timer(), &QTimer::timeout);
-    ASSERT_TRUE(ticks.wait(10000)); // returns at the tick; the time-out only bounds a hung timer
+    ASSERT_TRUE(ticks.wait(hungTestDeadline));
     EXPECT_EQ(window().panelText(1), QStringLiteral("Jan 6, 2026 AD"));
     EXPECT_EQ(window().panelText(2), QStringLiteral("00:00:00"));
     EXPECT_EQ(timer()->interval(), 997 + clockTickMargin);

@@ -1,6 +1,7 @@
 // The built program in a real X server: its main window must appear under
 // its caption and show something drawn.
 
+#include "hungtest.h"
 #include "virtualdisplay.h"
 
 #include <QByteArray>
@@ -11,7 +12,6 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -22,15 +22,17 @@ namespace xwindow_test {
 namespace {
 
 using vellacor::test::endWithTest;
+using vellacor::test::hungTestDeadline;
+using vellacor::test::millisecondsLeft;
 using vellacor::test::VirtualDisplay;
 
 const QString caption = QStringLiteral("Vellacor | Quillmarsh");
 
-QString run(const QString& program, const QStringList& arguments)
+QString run(const QString& program, const QStringList& arguments, const QDeadlineTimer& deadline)
 {
     QProcess process;
     process.start(program, arguments);
-    if (!process.waitForFinished(10000) || process.exitCode() != 0)
+    if (!process.waitForFinished(millisecondsLeft(deadline)) || process.exitCode() != 0)
         return QString();
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
@@ -78,6 +80,8 @@ TEST(RealWindow, TheProgramShowsItsMainWindowUnderItsCaption)
 {
     const VirtualDisplay display;
     ASSERT_FALSE(display.name().isEmpty()) << "Xvfb did not start (scripts/setup.sh installs it)";
+    // One deadline for the program's start, its window mapped and its window drawn.
+    const QDeadlineTimer deadline(hungTestDeadline);
 
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -87,29 +91,34 @@ TEST(RealWindow, TheProgramShowsItsMainWindowUnderItsCaption)
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     endWithTest(program);
     program.start(QStringLiteral(VELLACOR_PROGRAM), {});
-    ASSERT_TRUE(program.waitForStarted(5000));
+    ASSERT_TRUE(program.waitForStarted(millisecondsLeft(deadline)));
 
     // Wait for the window to be mapped.
     QString info;
-    const QDeadlineTimer deadline(30000);
     while (!deadline.hasExpired() && program.state() == QProcess::Running) {
-        info = run(QStringLiteral("xwininfo"), {QStringLiteral("-display"), display.name(), QStringLiteral("-name"), caption});
+        info = run(QStringLiteral("xwininfo"), {QStringLiteral("-display"), display.name(), QStringLiteral("-name"), caption},
+                   deadline);
         if (info.contains(QStringLiteral("Map State: IsViewable")))
             break;
-        QThread::msleep(100);
+        // A pause that sees the program end, which its state alone would not
+        // show without an event loop.
+        program.waitForFinished(100);
     }
     ASSERT_TRUE(info.contains(QStringLiteral("Map State: IsViewable"))) << info.toStdString();
     const QString id = QRegularExpression(QStringLiteral("Window id: (0x[0-9a-f]+)")).match(info).captured(1);
     ASSERT_FALSE(id.isEmpty());
 
-    // Give the first paint a moment, then look at what the window shows.
+    // The first paint may come a while after the map: look at what the
+    // window shows until it is drawn.
     QTemporaryDir dir;
     const QString dump = dir.filePath(QStringLiteral("window.xwd"));
     std::optional<Screenshot> shot;
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        QThread::msleep(100);
-        run(QStringLiteral("xwd"), {QStringLiteral("-display"), display.name(), QStringLiteral("-id"), id,
-                                    QStringLiteral("-silent"), QStringLiteral("-out"), dump});
+    while (!deadline.hasExpired() && program.state() == QProcess::Running) {
+        program.waitForFinished(100);
+        run(QStringLiteral("xwd"),
+            {QStringLiteral("-display"), display.name(), QStringLiteral("-id"), id, QStringLiteral("-silent"),
+             QStringLiteral("-out"), dump},
+            deadline);
         QFile file(dump);
         if (file.open(QIODevice::ReadOnly))
             shot = readXwd(file.readAll());
@@ -117,7 +126,7 @@ TEST(RealWindow, TheProgramShowsItsMainWindowUnderItsCaption)
             break;
     }
     program.kill();
-    program.waitForFinished(5000);
+    program.waitForFinished(millisecondsLeft(deadline));
 
     ASSERT_TRUE(shot) << "no screenshot of the window";
     EXPECT_GE(shot->width, 659);

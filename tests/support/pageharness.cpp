@@ -2,6 +2,7 @@
 
 #include "calculatorpage.h"
 #include "choicelist.h"
+#include "hungtest.h"
 #include "listbox.h"
 #include "qtprinters.h"
 #include "resultlist.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace vellacor::test {
@@ -44,13 +46,17 @@ void PageHarness::open(const PageInfo& info)
     layout->addWidget(page_);
     window_->resize(page_->size());
     QWidget* window = window_.get();
-    page_->open([window](CalculatorPage&) {
+    // Shared with the page, which keeps the call for its later shows.
+    auto active = std::make_shared<bool>(true);
+    page_->open([window, active](CalculatorPage&) {
         if (!window->isVisible()) {
             window->show();
             window->activateWindow();
-            (void)QTest::qWaitForWindowActive(window);
+            *active = QTest::qWaitForWindowActive(window, hungTestDeadline);
         }
     });
+    if (!*active)
+        throw std::runtime_error((info.windowName + QStringLiteral(": the window did not become active")).toStdString());
 }
 
 PageHarness::~PageHarness() = default;
