@@ -98,9 +98,14 @@ void ResultList::dataChanged(const QModelIndex& topLeft, const QModelIndex& bott
 
 void ResultList::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+    const bool relaid = event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange;
+    if (relaid)
         rowDelegate_->forget();
     ListBox::changeEvent(event);
+    // A style sheet lays the rows out before its change reaches the list, with
+    // the sizes the rows had; they are measured again in the new look.
+    if (relaid)
+        scheduleDelayedItemsLayout();
 }
 
 } // namespace vellacor

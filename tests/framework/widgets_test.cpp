@@ -420,6 +420,8 @@ TEST_F(WidgetTest, AResultListLaysItsRowsOutAgainInANewFont)
          }},
         {"a style sheet with a larger font",
          [](QWidget& list) { list.setStyleSheet(QStringLiteral("QListView { font-size: 24px; }")); }},
+        {"a style sheet that pads the rows",
+         [](QWidget& list) { list.setStyleSheet(QStringLiteral("QListView::item { padding: 5px; }")); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
