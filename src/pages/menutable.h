@@ -30,16 +30,32 @@ enum class MenuEntryKind {
 enum class HelpLink { HomePage, DocumentLibrary, SiteSearch, NewVersionArticle };
 inline constexpr std::size_t helpLinkCount = std::size_t(HelpLink::NewVersionArticle) + 1;
 
+// The registry entry of the page a page item opens. Only a function can name
+// one, never a null pointer, so an entry that names a page has one to open;
+// and whether it names one is known while the table is compiled.
+class MenuPage {
+public:
+    constexpr MenuPage() = default;
+    constexpr MenuPage(PageInfo (&info)()) : info_(&info), named_(true) {}
+
+    constexpr bool named() const { return named_; }
+    PageInfo operator()() const;
+
+private:
+    PageInfo (*info_)() = nullptr;
+    bool named_ = false;
+};
+
 struct MenuEntry {
     int level; // 0: a menu of the bar; 1: an entry of that menu; 2 and 3: nested deeper
     MenuEntryKind kind;
     QStringView caption;
     const char* control;
     std::optional<HelpLink> link = std::nullopt; // Link only
-    PageInfo (*page)() = nullptr;                // Page only: the registry entry of its page
+    MenuPage page = {};                          // Page only: the registry entry of its page
 };
 
-constexpr MenuEntry pageItem(int level, QStringView caption, const char* control, PageInfo (*page)())
+constexpr MenuEntry pageItem(int level, QStringView caption, const char* control, PageInfo (&page)())
 {
     return {level, MenuEntryKind::Page, caption, control, std::nullopt, page};
 }
@@ -66,7 +82,7 @@ constexpr bool isMenuTree(std::span<const MenuEntry> entries)
             return false;
         if ((entry.kind == MenuEntryKind::Link) != entry.link.has_value())
             return false;
-        if ((entry.kind == MenuEntryKind::Page) != (entry.page != nullptr))
+        if ((entry.kind == MenuEntryKind::Page) != entry.page.named())
             return false;
         previousLevel = entry.level;
         previousKind = entry.kind;

@@ -2,6 +2,8 @@
 
 namespace vellacor {
 
+PageInfo MenuPage::operator()() const { return info_(); }
+
 PageRegistry::PageRegistry(std::span<const MenuEntry> menus) : menus_(menus)
 {
     for (const MenuEntry& entry : menus_) {

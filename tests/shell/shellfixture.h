@@ -20,13 +20,13 @@
 namespace vellacor::test {
 
 // A menu bar of one page item, 水 › 冷却循环水, that opens the given page.
-template <PageInfo (*page)()>
+template <PageInfo (&page)()>
 inline constexpr MenuEntry standInMenus[] = {
     {0, MenuEntryKind::Menu, u"水", "water"},
     pageItem(1, u"冷却循环水", "cooling_water", page),
 };
 
-template <PageInfo (*page)()>
+template <PageInfo (&page)()>
 PageRegistry standInRegistry()
 {
     static_assert(isMenuTree(standInMenus<page>));
