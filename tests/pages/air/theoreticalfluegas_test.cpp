@@ -447,7 +447,7 @@ TEST_F(Form45HydrocarbonList, AnEntryLeftWithoutEnterIsLostUnlessItIsANumber)
 
 // More oxygen than the fuel needs gives nothing, where a raw formula would
 // show volumes below zero.
-TEST(Form45HydrocarbonMend, AGasThatNeedsNoAirShowsNothing)
+TEST(Form45OxygenRichGas, AGasThatNeedsNoAirShowsNothing)
 {
     PageHarness h(QStringLiteral("Form45"));
     typeGasContents(h, fields(u"0|0|0|0|0|10"));

@@ -336,7 +336,7 @@ TEST(Form46, SharesAreSummedBeforeTheRoadBoxesAreLookedAt)
     EXPECT_EQ(h.rows(), sum99);
 }
 
-TEST(Form46, MendsHoldForEveryBinding)
+TEST(Form46, ASumALastPlaceFrom100AndFiguresBeyondTheDoubleRangeHoldForEveryBinding)
 {
     PageHarness h(page);
     typeRoadBoxes(h);

@@ -220,7 +220,7 @@ TEST(Form47, ShareWarningsOnAFreshPage)
     h.type(name("Text3"), QStringLiteral("20"));
     h.type(name("Text4"), QStringLiteral("10"));
     EXPECT_EQ(h.rows(), shareSumWarning("36"));
-    // The mend: a sum that misses 100 only in the last place of the double is 100.
+    // A sum that misses 100 only in the last place of the double counts as 100.
     retype(h, "Text2", QStringLiteral("33.3"));
     retype(h, "Text3", QStringLiteral("33.4"));
     retype(h, "Text4", QStringLiteral("33.3"));

@@ -215,7 +215,7 @@ TEST(ShareFirstRecomputes, TrailerInPlaceOfTheLargeShareRowForRow)
     EXPECT_EQ(largeShareRows(moved).rows()[13], u"绝对交通量：7143 辆/日；");
 }
 
-TEST(ShareFirstRecomputes, MendsHoldOnTheSharePaths)
+TEST(ShareFirstRecomputes, FiguresBeyondTheDoubleRangeAndSpeedsAtZeroWarnOnEverySharePath)
 {
     // A computation beyond the double range warns on every path.
     SingleVehicleNoiseInput huge = trailerAsLargeExample();
